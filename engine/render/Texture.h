@@ -1,0 +1,62 @@
+#pragma once
+// Pictures: RGBA pixels in memory, uploaded to the graphics device on first draw. Loading needs no window, so the
+// whole game can run and be tested without one.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // RGBA, top row first
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    // PNG or SVG. An SVG is rasterised at `scale` times its own size. Empty when the file cannot be read.
+    static Image Load(const std::string& path, float scale = 1);
+    bool SavePng(const std::string& path) const;
+};
+
+class Texture {
+public:
+    explicit Texture(Image image, bool smooth = true);
+    // A texture that a camera draws into; it has no pixels in memory.
+    static std::shared_ptr<Texture> RenderTarget(int width, int height);
+    ~Texture();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const Image& Pixels() const { return _image; }
+    bool IsRenderTarget() const { return _renderTarget; }
+    // Replaces the pixels; uploaded again at the next draw.
+    void Update(Image image);
+
+    // For the renderer only.
+    uint32_t DeviceHandle();
+    uint32_t DeviceFramebuffer();
+    uint32_t DeviceDepth();
+
+private:
+    Texture() = default;
+    Image _image;
+    int _width = 0;
+    int _height = 0;
+    bool _smooth = true;
+    bool _renderTarget = false;
+    bool _dirty = true;
+    uint32_t _handle = 0;
+    uint32_t _framebuffer = 0;
+    uint32_t _depth = 0;
+};
+
+// A rectangle of a texture, with the borders that a nine-slice keeps unscaled.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    glm::vec4 uv{0, 0, 1, 1}; // u0, v0, u1, v1 with v0 at the top
+    glm::vec2 size{0};        // in pixels of the source
+    glm::vec4 border{0};      // left, bottom, right, top, in pixels of the source
+    float pixelsPerUnit = 100;
+};
