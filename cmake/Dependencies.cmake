@@ -24,4 +24,4 @@ target_link_libraries(sunpress_deps_engine INTERFACE
     ${PUGIXML_LIB} ${LZF_LIB})
 target_include_directories(sunpress_deps_engine INTERFACE ${PUGIXML_INCLUDE} ${LZF_INCLUDE})
 target_compile_definitions(sunpress_deps_engine INTERFACE GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL
-    SUNPRESS_VERSION="${PROJECT_VERSION}")
+    SUNPRESS_VERSION="${PROJECT_VERSION}" SUNPRESS_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
