@@ -49,6 +49,8 @@ public:
     const std::vector<std::unique_ptr<ComponentType>>& Types() const { return _types; }
     // Gives a component its type, so that it can be cloned and named.
     static void Stamp(Component& component, const ComponentType& type) { component._type = &type; }
+    // Runs the hook that follows a clone's copy of the fields.
+    static void RunCloned(Component& component) { component.OnCloned(); }
 
 private:
     std::vector<std::unique_ptr<ComponentType>> _types;

@@ -32,6 +32,8 @@ struct FieldContext {
     std::function<Node*(Node* from, std::string_view path)> findNode;
     // Runs after the whole tree is built.
     std::function<void(std::function<void()>)> defer;
+    // Told when a reference finds no node, or a node without the wanted component.
+    std::function<void(std::string_view path)> unresolved;
     std::string error;
 };
 
@@ -103,15 +105,28 @@ bool ParseField(std::string_view text, Ref<T>& out, FieldContext& context) {
     Node* from = context.node;
     auto* target = &out;
     auto find = context.findNode;
-    context.defer([target, path, from, find] {
+    auto miss = context.unresolved;
+    context.defer([target, path, from, find, miss] {
         Node* node = find ? find(from, path) : nullptr;
-        if (!node) return;
-        if constexpr (std::is_same_v<T, Node>) {
-            *target = Ref<Node>(node);
-        } else {
-            *target = Ref<T>(ComponentOf<T>(node));
+        if (node) {
+            if constexpr (std::is_same_v<T, Node>) {
+                *target = Ref<Node>(node);
+            } else {
+                *target = Ref<T>(ComponentOf<T>(node));
+            }
         }
+        if (!*target && miss) miss(path);
     });
+    return true;
+}
+
+// A list of references is read in place, so that each deferred lookup writes into its own element.
+template <class T>
+bool ParseField(std::string_view text, std::vector<Ref<T>>& out, FieldContext& context) {
+    auto items = SplitFieldList(text);
+    out.assign(items.size(), Ref<T>());
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!ParseField(items[i], out[i], context)) return false;
     return true;
 }
 

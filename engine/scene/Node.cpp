@@ -87,9 +87,13 @@ Component* Node::AddComponent(std::string_view typeName) {
         Log::Error("No component type named {}", typeName);
         return nullptr;
     }
-    auto component = type->create();
-    Component* c = component.get();
-    c->_type = type;
+    return &AddComponent(*type);
+}
+
+Component& Node::AddComponent(const ComponentType& type) {
+    auto component = type.create();
+    Component& c = *component;
+    c._type = &type;
     Attach(std::move(component));
     return c;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class Scene;
+struct ComponentType;
 
 class Node : public Object {
 public:
@@ -88,6 +89,7 @@ public:
     }
     // Null, with an error logged, when no such type is registered.
     Component* AddComponent(std::string_view typeName);
+    Component& AddComponent(const ComponentType& type);
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
