@@ -1,6 +1,7 @@
 #pragma once
 // Pictures: RGBA pixels in memory, uploaded to the graphics device on first draw. Loading needs no window, so the
-// whole game can run and be tested without one.
+// whole game can run and be tested without one. Pixels in memory have straight alpha; the renderer premultiplies
+// them on upload, and what a camera draws into a render target is premultiplied already.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -32,6 +33,14 @@ public:
     bool IsRenderTarget() const { return _renderTarget; }
     // Replaces the pixels; uploaded again at the next draw.
     void Update(Image image);
+    // The pixels to change in place, of the same size; uploaded again at the next draw, all of them or only the
+    // rows said to change.
+    Image& EditPixels();
+    Image& EditPixels(int firstRow, int rowCount);
+
+    // A picture of the asset folder (PNG or SVG, the path without extension), loaded once. An SVG is rasterised at
+    // `scale` times its own size. Null when there is none.
+    static std::shared_ptr<Texture> Load(const std::string& assetPath, float scale = 1);
 
     // For the renderer only.
     uint32_t DeviceHandle();
@@ -40,15 +49,19 @@ public:
 
 private:
     Texture() = default;
+    void Upload();
     Image _image;
     int _width = 0;
     int _height = 0;
     bool _smooth = true;
     bool _renderTarget = false;
     bool _dirty = true;
+    int _dirtyFrom = 0; // rows to upload when only some changed
+    int _dirtyTo = 0;
     uint32_t _handle = 0;
     uint32_t _framebuffer = 0;
     uint32_t _depth = 0;
+    int _generation = 0;
 };
 
 // A rectangle of a texture, with the borders that a nine-slice keeps unscaled.

@@ -1,0 +1,59 @@
+#pragma once
+// Draws one coloured primitive on its node: the parts that models are built from in templates.
+//
+//     <MeshRenderer Shape="BevelBox" Size="2 1 2" Bevel="0.15" Color="#B9814B"/>
+//
+// The mesh follows the fields whenever they change; meshes of equal parameters are shared.
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/scene/Component.h"
+
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class MeshRenderer : public Component, public Drawable3D {
+public:
+    MeshShape Shape = MeshShape::BevelBox;
+    glm::vec3 Size{1};
+    float Bevel = 0.08f;
+    int Segments = 0;
+    MeshPivot Pivot = MeshPivot::Bottom;
+    glm::vec4 Color{1};
+    // A material of the library by name; empty for the default.
+    std::string Material;
+    bool CastShadows = true;
+    bool ReceiveShadows = true;
+    // Scales the height from the base, 0..1.
+    float Fill = 1;
+
+    // Shader values by name: "_Fill" (or "_Anim") is Fill. False for a name this renderer does not know.
+    bool SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+
+    // Replaces the material named by the field; null goes back to it.
+    void SetMaterial(std::shared_ptr<::Material> material);
+    std::shared_ptr<::Material> CurrentMaterial() const;
+
+    // Replaces the primitive with a mesh made in code.
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+    const std::shared_ptr<Mesh>& CurrentMesh() const;
+
+    void CollectDraws(RenderQueue& queue, const Camera& camera) override;
+
+private:
+    MeshKey Key() const;
+
+    std::shared_ptr<::Material> _override;
+    mutable std::shared_ptr<::Material> _named;
+    mutable std::string _namedFor;
+    mutable std::shared_ptr<Mesh> _mesh;
+    mutable MeshKey _meshKey;
+    std::shared_ptr<Mesh> _custom;
+};
+BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component),
+                      (Shape, Size, Bevel, Segments, Pivot, Color, Material, CastShadows, ReceiveShadows, Fill))
