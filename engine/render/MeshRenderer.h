@@ -4,6 +4,7 @@
 //     <MeshRenderer Shape="BevelBox" Size="2 1 2" Bevel="0.15" Color="#B9814B"/>
 //
 // The mesh follows the fields whenever they change; meshes of equal parameters are shared.
+#include "engine/animation/TweenTargets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderQueue.h"
@@ -16,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-class MeshRenderer : public Component, public Drawable3D {
+class MeshRenderer : public Component, public Drawable3D, public Tintable {
 public:
     MeshShape Shape = MeshShape::BevelBox;
     glm::vec3 Size{1};
@@ -44,6 +45,9 @@ public:
     const std::shared_ptr<Mesh>& CurrentMesh() const;
 
     void CollectDraws(RenderQueue& queue, const Camera& camera) override;
+
+    glm::vec4 TintColor() const override { return Color; }
+    void SetTintColor(const glm::vec4& color) override { Color = color; }
 
 private:
     MeshKey Key() const;

@@ -1,6 +1,7 @@
 #pragma once
 // A picture in the world: a marker over a machine, a puddle on the ground. A billboard turns to face the camera;
 // a flat sprite lies in its node's XZ plane, an upright one stands in its XY plane.
+#include "engine/animation/TweenTargets.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -15,7 +16,7 @@
 enum class SpriteFacing { Billboard, Flat, Upright };
 BOOST_DESCRIBE_ENUM(SpriteFacing, Billboard, Flat, Upright)
 
-class SpriteRenderer : public Component, public Drawable3D {
+class SpriteRenderer : public Component, public Drawable3D, public Tintable {
 public:
     // An asset path ("Sprites/Icons/Coin"), found by the resolver.
     std::string Sprite;
@@ -33,6 +34,9 @@ public:
     static void SetResolver(Resolver resolver);
 
     void CollectDraws(RenderQueue& queue, const Camera& camera) override;
+
+    glm::vec4 TintColor() const override { return Color; }
+    void SetTintColor(const glm::vec4& color) override { Color = color; }
 
 private:
     glm::vec2 WorldSize() const;

@@ -1,0 +1,28 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/ui/UIFrame.h"
+
+#include <algorithm>
+#include <vector>
+
+REGISTER_COMPONENT(CanvasGroup)
+
+CanvasGroup::State CanvasGroup::Apply(const State& above, const Node& node) {
+    auto* group = FinalComponent<CanvasGroup>(node);
+    if (!group || !group->Enabled()) return above;
+    State state = group->IgnoreParentGroups ? State{} : above;
+    state.alpha *= std::clamp(group->Alpha, 0.0f, 1.0f);
+    state.interactable = state.interactable && group->Interactable;
+    state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts;
+    return state;
+}
+
+CanvasGroup::State CanvasGroup::Of(const Node& node) {
+    std::vector<const Node*> chain;
+    for (const Node* n = &node; n; n = n->Parent())
+        chain.push_back(n);
+    State state;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        state = Apply(state, **it);
+    return state;
+}

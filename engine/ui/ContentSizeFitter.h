@@ -1,0 +1,17 @@
+#pragma once
+// Sizes its own node to what it holds: a label to its text, a group to its children.
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Layout.h"
+
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
+BOOST_DESCRIBE_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
+
+class ContentSizeFitter : public Component, public LayoutController {
+public:
+    FitMode HorizontalFit = FitMode::Unconstrained;
+    FitMode VerticalFit = FitMode::Unconstrained;
+
+    void SetLayout(int axis) override;
+    bool ControlsSelf() const override { return true; }
+};
+BOOST_DESCRIBE_STRUCT(ContentSizeFitter, (Component), (HorizontalFit, VerticalFit))

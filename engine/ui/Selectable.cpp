@@ -1,0 +1,62 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/base/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIImage.h"
+
+#include <algorithm>
+
+bool Selectable::IsInteractable() const {
+    return Interactable && IsActiveAndEnabled() && CanvasGroup::Of(GetNode()).interactable;
+}
+
+bool Selectable::IsPressed() const { return _down && _inside && IsInteractable(); }
+
+Graphic* Selectable::Target() const {
+    if (TargetGraphic) return TargetGraphic.Get();
+    return Get<Graphic>();
+}
+
+void Selectable::OnPointerDown(const PointerEvent&) {
+    _down = true;
+    _inside = true;
+}
+
+void Selectable::OnPointerUp(const PointerEvent&) { _down = false; }
+void Selectable::OnPointerEnter(const PointerEvent&) { _inside = true; }
+void Selectable::OnPointerExit(const PointerEvent&) { _inside = false; }
+
+void Selectable::OnUpdate(float) {
+    float dt = Time::UnscaledDeltaTime();
+    ApplyTransition(FadeDuration > 0 ? std::min(1.0f, dt / FadeDuration) : 1.0f);
+}
+
+void Selectable::OnDisabled() {
+    _down = _inside = false;
+    _scale = 1;
+    ApplyTransition(1);
+}
+
+void Selectable::ApplyTransition(float step) {
+    const bool pressed = IsPressed();
+    const bool disabled = !IsInteractable();
+    _scale += ((pressed ? PressedScale : 1.0f) - _scale) * step;
+    Graphic* target = Target();
+    if (!target) return;
+    if (Transition == SelectableTransition::ColorTint) {
+        glm::vec4 wanted = disabled ? DisabledColor : pressed ? PressedColor : NormalColor;
+        target->SetTint(target->Tint() + (wanted - target->Tint()) * step);
+        return;
+    }
+    auto* image = dynamic_cast<UIImage*>(target);
+    if (Transition != SelectableTransition::SpriteSwap || !image) return;
+    SpriteRef wanted = disabled && DisabledSprite ? DisabledSprite : pressed && PressedSprite ? PressedSprite : nullptr;
+    if (wanted) {
+        if (!_swapped) _normalSprite = image->Sprite;
+        _swapped = true;
+        image->Sprite = wanted;
+    } else if (_swapped) {
+        image->Sprite = _normalSprite;
+        _swapped = false;
+    }
+}

@@ -1,0 +1,105 @@
+#include "UITestSupport.h"
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+
+namespace {
+using LayoutTest = UITest;
+
+glm::vec4 RectOf(Node& node) { return node.GetComponent<RectTransform>()->ScreenRect(); }
+
+TEST_F(LayoutTest, ColumnStacksChildrenWithPaddingAndSpacing) {
+    Node& canvas = MakeCanvas("Screen");
+    Node& column = Box(canvas, "Column", {100, 100, 300, 400}, false);
+    auto& group = column.AddComponent<VerticalLayoutGroup>();
+    group.Padding = {10, 20, 30, 40}; // left, right, top, bottom
+    group.Spacing = 5;
+    group.ControlChildWidth = true;
+    Node& a = Box(column, "A", {0, 0, 50, 60});
+    Node& b = Box(column, "B", {0, 0, 50, 80});
+    Node& hidden = Box(column, "Hidden", {0, 0, 50, 80});
+    hidden.SetActive(false);
+    Node& loose = Box(column, "Loose", {7, 9, 50, 50});
+    loose.AddComponent<LayoutElement>().IgnoreLayout = true;
+    a.AddComponent<LayoutElement>().PreferredWidth = 120;
+
+    LayoutRebuilder::ForceRebuild(column);
+    // A has a preferred width; B has none and, with the width controlled, shrinks to 0.
+    EXPECT_EQ(RectOf(a), glm::vec4(110, 130, 120, 60));
+    EXPECT_EQ(RectOf(b), glm::vec4(110, 195, 0, 80));
+    EXPECT_EQ(RectOf(loose), glm::vec4(107, 109, 50, 50)) << "left where it was";
+
+    group.ChildForceExpandWidth = true;
+    group.ChildAlignment = TextAlignment::LowerRight;
+    LayoutRebuilder::ForceRebuild(column);
+    EXPECT_EQ(RectOf(b), glm::vec4(110, 100 + 400 - 40 - 80, 270, 80)) << "expanded across, aligned to the bottom";
+    EXPECT_EQ(LayoutUtility::PreferredSize(column), glm::vec2(150, 30 + 60 + 5 + 80 + 40));
+}
+
+TEST_F(LayoutTest, RowSharesSpareRoomByFlexibleSize) {
+    Node& canvas = MakeCanvas("Screen");
+    Node& row = Box(canvas, "Row", {0, 0, 400, 100}, false);
+    auto& group = row.AddComponent<HorizontalLayoutGroup>();
+    group.ControlChildWidth = group.ControlChildHeight = true;
+    group.Spacing = 10;
+    Node& fixed = Box(row, "Fixed", {0, 0, 0, 0});
+    auto& fixedSizes = fixed.AddComponent<LayoutElement>();
+    fixedSizes.PreferredWidth = 90;
+    fixedSizes.FlexibleHeight = 1;
+    Node& one = Box(row, "One", {0, 0, 0, 0});
+    one.AddComponent<LayoutElement>().FlexibleWidth = 1;
+    Node& three = Box(row, "Three", {0, 0, 0, 0});
+    three.AddComponent<LayoutElement>().FlexibleWidth = 3;
+
+    LayoutRebuilder::ForceRebuild(row);
+    // 400 - 90 - 2 × 10 leaves 290 to share one to three.
+    EXPECT_EQ(RectOf(fixed), glm::vec4(0, 0, 90, 100));
+    EXPECT_EQ(RectOf(one), glm::vec4(100, 0, 72.5f, 0));
+    EXPECT_EQ(RectOf(three), glm::vec4(182.5f, 0, 217.5f, 0));
+}
+
+TEST_F(LayoutTest, GridFillsRowsAsWideAsTheGroupAllows) {
+    Node& canvas = MakeCanvas("Screen");
+    Node& grid = Box(canvas, "Grid", {0, 0, 350, 10}, false);
+    auto& group = grid.AddComponent<GridLayoutGroup>();
+    group.CellSize = {100, 50};
+    group.Spacing = {10, 5};
+    group.Padding = {10, 10, 10, 10};
+    auto& fitter = grid.AddComponent<ContentSizeFitter>();
+    fitter.VerticalFit = FitMode::PreferredSize;
+    std::vector<Node*> cells;
+    for (int i = 0; i < 7; ++i)
+        cells.push_back(&Box(grid, "Cell" + std::to_string(i), {0, 0, 1, 1}));
+
+    LayoutRebuilder::ForceRebuild(grid);
+    // Three columns fit in 330; seven cells take three rows.
+    EXPECT_EQ(RectOf(*cells[4]), glm::vec4(120, 65, 100, 50));
+    EXPECT_EQ(RectOf(*cells[6]), glm::vec4(10, 120, 100, 50));
+    EXPECT_FLOAT_EQ(RectOf(grid).w, 10 + 3 * 50 + 2 * 5 + 10);
+}
+
+TEST_F(LayoutTest, FitterSizesALabelAndAGroupToWhatTheyHold) {
+    Node& canvas = MakeCanvas("Screen");
+    Node& card = Box(canvas, "Card", {0, 0, 10, 10}, false);
+    auto& column = card.AddComponent<VerticalLayoutGroup>();
+    column.Padding = {8, 8, 8, 8};
+    column.ControlChildWidth = column.ControlChildHeight = true;
+    auto& fit = card.AddComponent<ContentSizeFitter>();
+    fit.HorizontalFit = fit.VerticalFit = FitMode::PreferredSize;
+    Node& title = Box(card, "Title", {0, 0, 0, 0}, false);
+    auto& text = title.AddComponent<Text>();
+    text.Value = "Fresh juice";
+    text.Size = 20;
+
+    // Not forced: the interface lays out every canvas before it takes touches and before it draws.
+    Frame();
+    EXPECT_EQ(RectOf(card), glm::vec4(0, 0, 110 + 16, 24 + 16));
+    EXPECT_EQ(RectOf(title), glm::vec4(8, 8, 110, 24));
+
+    text.Value = "Fresh grape juice";
+    EXPECT_EQ(UISystem::HitTest({130, 20}, scene), &title) << "hit tests see this frame's layout";
+}
+} // namespace
