@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/Sunpress.h"
+
+int main(int argc, char** argv) { return RunSunpress(argc, argv); }

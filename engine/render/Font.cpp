@@ -37,8 +37,9 @@ struct AtlasState {
     std::vector<Font*> fonts;
 };
 
+// Never destroyed: fonts held by other statics may still reach it while the program exits.
 AtlasState& TheAtlas() {
-    static AtlasState atlas;
+    static AtlasState& atlas = *new AtlasState;
     if (!atlas.texture) {
         Image image;
         image.width = image.height = atlas.size = StartSize;

@@ -1,0 +1,52 @@
+#include "app/Game.h"
+
+#include "engine/animation/AnimationSystems.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Store.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISystem.h"
+#include "framework/core/SystemInstall.h"
+
+namespace {
+Game::StartScene& StartSceneHook() {
+    static Game::StartScene hook = Game::DefaultStartScene;
+    return hook;
+}
+} // namespace
+
+void Game::SetStartScene(StartScene build) { StartSceneHook() = build ? std::move(build) : DefaultStartScene; }
+
+void Game::DefaultStartScene(Scene& scene) {
+    // Until the game has its own start scene. Without the test scene, a bare camera fills the window with its sky.
+    if (Assets::Find("Scenes/TestScene", {".xml"})) {
+        Instantiate("Scenes/TestScene");
+        return;
+    }
+    scene.CreateNode("Main Camera").AddComponent<Camera>();
+}
+
+std::unique_ptr<Game> Game::Open(const Setup& setup, std::string* error) {
+    Assets::SetRoot(setup.assets);
+    auto store = Store::Open(setup.saveDir, error);
+    if (!store) return nullptr;
+    auto game = std::unique_ptr<Game>(new Game());
+    game->_store = std::move(store);
+    game->_scene = std::make_unique<Scene>();
+    Scene& scene = *game->_scene;
+    scene.SetCommit([store = game->_store.get()] { store->Commit(); });
+    UISystem::Install(scene);
+    AnimationSystems::Install(scene);
+    // The framework's services come up first, before anything of the start scene can ask for them.
+    Quillon::SystemInstall::Boot(scene, *game->_store);
+    return game;
+}
+
+void Game::Begin() {
+    if (_begun) return;
+    _begun = true;
+    StartSceneHook()(*_scene);
+}
+
+Game::~Game() = default;

@@ -1,0 +1,474 @@
+#include "tools/playtest/Playtest.h"
+
+#include "app/LaunchOptions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Store.h"
+#include "engine/base/Time.h"
+#include "engine/host/Application.h"
+#include "engine/host/DriverHooks.h"
+#include "engine/host/FrameLoop.h"
+#include "engine/host/Host.h"
+#include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+
+namespace {
+// Frames a drag or a pinch takes from its first point to its last.
+constexpr int StrokeSteps = 12;
+// Longer waits are a mistake in a script, not a test.
+constexpr double LongestWait = 86400;
+
+Json Rect(const glm::vec4& r) { return Json::array({r.x, r.y, r.z, r.w}); }
+
+// What a button raises: the game's reading of it once there is one, else the first event its template names.
+ButtonEvent EventOf(const UISystem::ButtonInfo& button) {
+    if (DriverHooks::EventOf && button.node) return DriverHooks::EventOf(*button.node);
+    if (button.events.empty()) return {};
+    return {button.events.front(), {}};
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The first word, and the rest of the line after it.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    text = Trim(text);
+    size_t end = 0;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
+        ++end;
+    return {text.substr(0, end), Trim(text.substr(end))};
+}
+} // namespace
+
+// The words after a command, read one at a time. A read that fails says why in the reply and returns false.
+class Playtest::Args {
+public:
+    Args(std::string_view text, std::string& error) : _text(Trim(text)), _error(error) {}
+
+    bool Number(const char* what, double& out) {
+        auto [word, rest] = SplitWord(_text);
+        if (word.empty()) return Fail(std::string("expects ") + what);
+        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+        if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(out))
+            return Fail(std::string(what) + " is not a number: " + std::string(word));
+        _text = rest;
+        return true;
+    }
+    bool Seconds(const char* what, double& out, double longest = HUGE_VAL) {
+        if (!Number(what, out)) return false;
+        if (out < 0) return Fail(std::string(what) + " cannot be negative");
+        if (out > longest) return Fail(std::string(what) + " is more than " + std::to_string(int(longest)));
+        return true;
+    }
+    bool Point(glm::vec2& out) {
+        double x = 0, y = 0;
+        if (!Number("X", x) || !Number("Y", y)) return false;
+        out = {static_cast<float>(x), static_cast<float>(y)};
+        return true;
+    }
+    // Everything left, which must not be empty.
+    bool Rest(const char* what, std::string& out) {
+        if (_text.empty()) return Fail(std::string("expects ") + what);
+        out = std::string(_text);
+        _text = {};
+        return true;
+    }
+    bool End() { return _text.empty() || Fail("unexpected " + std::string(_text)); }
+    bool Fail(std::string message) {
+        if (_error.empty()) _error = std::move(message);
+        return false;
+    }
+
+private:
+    std::string_view _text;
+    std::string& _error;
+};
+
+bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& options, int& exitCode) {
+    CLI::App cli{"Runs the game with no window on a virtual clock, driven by one command a line.", "playtest"};
+    std::string size = "1280x800";
+    cli.add_option("--save-dir", options.saveDir, "Folder of the saved game")->required();
+    cli.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
+    cli.add_option("--clock", options.clock, "Local time at launch")->capture_default_str();
+    cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    cli.add_option("--frame", options.frame, "Frame time in seconds")->capture_default_str();
+    cli.add_option("--assets", options.assets, "Folder of the game's assets");
+    try {
+        cli.parse(argc, argv);
+        int64_t ignored = 0;
+        if (!ticks::ParseIso(options.clock, ignored))
+            throw CLI::ValidationError("--clock", "expects a time such as 2026-01-05T12:00:00, not " + options.clock);
+        if (!ParseSize(size, options.width, options.height))
+            throw CLI::ValidationError("--size", "expects WIDTHxHEIGHT, such as 1280x800, not " + size);
+        if (!(options.frame > 0 && options.frame <= 1))
+            throw CLI::ValidationError("--frame", "expects seconds above 0 and at most 1");
+    } catch (const CLI::ParseError& e) {
+        exitCode = e.get_exit_code();
+        if (exitCode == 0) {
+            cli.exit(e);
+            return false;
+        }
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        exitCode = 2;
+        return false;
+    }
+    exitCode = 0;
+    return true;
+}
+
+std::unique_ptr<Playtest> Playtest::Start(const PlaytestOptions& options, const std::string& argv0,
+                                          std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    int64_t local = 0;
+    if (!ticks::ParseIso(options.clock, local)) {
+        *error = "the clock is not a time: " + options.clock;
+        return nullptr;
+    }
+    auto assets = FindAssets(argv0, options.assets, error);
+    if (!assets) return nullptr;
+
+    auto playtest = std::unique_ptr<Playtest>(new Playtest());
+    playtest->_options = options;
+    Application::Reset();
+    Input::Clear();
+    Screen::SetSize(options.width, options.height);
+    playtest->_clock = std::make_shared<VirtualClock>(local);
+    Time::InstallClock(playtest->_clock);
+    Time::Reset();
+    Random::Seed(options.seed);
+    playtest->_game = Game::Open({options.saveDir, *assets}, error);
+    if (!playtest->_game) return nullptr;
+    playtest->_game->Begin(); // silently: the driver never opens a sound device
+    playtest->_events = std::make_unique<ScriptedEvents>();
+    playtest->_loop = std::make_unique<FrameLoop>(playtest->_game->GetScene(), *playtest->_events);
+    return playtest;
+}
+
+Playtest::~Playtest() {
+    if (_loop) Finish();
+    _loop.reset();
+    _game.reset(); // its pictures go while their context is still there
+    if (_view) Renderer::Shutdown();
+}
+
+bool Playtest::Finished() const { return _loop->Finished(); }
+
+void Playtest::Finish() {
+    Application::RequestQuit();
+    while (!Finished())
+        RunFrame();
+}
+
+void Playtest::RunFrame() {
+    _clock->Advance(_options.frame);
+    const int64_t before = _loop->Frames();
+    _loop->Step();
+    if (_loop->Frames() > before) _workMicros.push_back(_loop->LastWorkMicros());
+}
+
+void Playtest::RunFor(double seconds) {
+    const auto frames = static_cast<int64_t>(std::llround(seconds / _options.frame));
+    for (int64_t i = 0; i < frames && !Finished(); ++i)
+        RunFrame();
+}
+
+void Playtest::Serve(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!Finished() && std::getline(in, line)) {
+        if (Trim(line).empty()) continue;
+        out << Execute(line) << std::endl;
+    }
+    Finish();
+}
+
+const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Handlers() {
+    static const std::map<std::string, Handler, std::less<>> handlers = {
+        {"wait", &Playtest::Wait}, {"look", &Playtest::Look},   {"tap", &Playtest::Tap},     {"hold", &Playtest::Hold},
+        {"drag", &Playtest::Drag}, {"pinch", &Playtest::Pinch}, {"wheel", &Playtest::Wheel}, {"back", &Playtest::Back},
+        {"type", &Playtest::Type}, {"press", &Playtest::Press}, {"away", &Playtest::Away},   {"get", &Playtest::Get},
+        {"shot", &Playtest::Shot}, {"stats", &Playtest::Stats},
+    };
+    return handlers;
+}
+
+std::string Playtest::Execute(std::string_view line) {
+    auto [name, rest] = SplitWord(line);
+    Reply reply;
+    try {
+        if (name.empty())
+            reply.error = "no command";
+        else if (Finished())
+            reply.error = "the game has quit";
+        else if (auto it = Handlers().find(name); it != Handlers().end()) {
+            Args args(rest, reply.error);
+            it->second(*this, args, reply);
+        } else if (const auto* command = DriverHooks::FindCommand(name)) {
+            if (!(*command)(rest, reply.answer, reply.error) && reply.error.empty()) reply.error = "failed";
+        } else {
+            reply.error = "unknown command: " + std::string(name);
+        }
+    } catch (const std::exception& e) {
+        reply.error = e.what();
+    }
+    Json out = Json::object();
+    out["ok"] = reply.error.empty();
+    if (!reply.error.empty())
+        out["error"] = reply.error;
+    else if (reply.answer.is_object())
+        for (auto& [key, value] : reply.answer.items())
+            out[key] = value;
+    return DumpJson(out);
+}
+
+// Input
+
+void Playtest::Queue(InputEvent event) { _events->PushInput(std::move(event)); }
+
+void Playtest::QueuePointer(InputEvent::Kind kind, int pointer, glm::vec2 at) {
+    InputEvent event;
+    event.kind = kind;
+    event.pointer = pointer;
+    event.position = at;
+    Queue(std::move(event));
+}
+
+bool Playtest::OnScreen(glm::vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::Width()) &&
+           p.y < static_cast<float>(Screen::Height());
+}
+
+void Playtest::TapAt(glm::vec2 point) {
+    QueuePointer(InputEvent::Kind::PointerDown, 0, point);
+    RunFrame();
+    QueuePointer(InputEvent::Kind::PointerUp, 0, point);
+    RunFrame();
+}
+
+// Every pointer goes down at its first point, moves in even steps to its last, and is lifted there.
+void Playtest::Stroke(const std::vector<std::pair<glm::vec2, glm::vec2>>& pointers) {
+    for (size_t i = 0; i < pointers.size(); ++i)
+        QueuePointer(InputEvent::Kind::PointerDown, static_cast<int>(i), pointers[i].first);
+    RunFrame();
+    for (int step = 1; step <= StrokeSteps; ++step) {
+        const float t = static_cast<float>(step) / StrokeSteps;
+        for (size_t i = 0; i < pointers.size(); ++i) {
+            glm::vec2 at = pointers[i].first + (pointers[i].second - pointers[i].first) * t;
+            QueuePointer(InputEvent::Kind::PointerMove, static_cast<int>(i), at);
+        }
+        RunFrame();
+    }
+    for (size_t i = 0; i < pointers.size(); ++i)
+        QueuePointer(InputEvent::Kind::PointerUp, static_cast<int>(i), pointers[i].second);
+    RunFrame();
+}
+
+void Playtest::Tap(Args& args, Reply&) {
+    glm::vec2 p;
+    if (!args.Point(p) || !args.End()) return;
+    if (!OnScreen(p)) return (void)args.Fail("the point is off the screen");
+    TapAt(p);
+}
+
+void Playtest::Hold(Args& args, Reply&) {
+    glm::vec2 p;
+    double seconds = 0;
+    if (!args.Point(p) || !args.Seconds("S", seconds, LongestWait) || !args.End()) return;
+    if (!OnScreen(p)) return (void)args.Fail("the point is off the screen");
+    QueuePointer(InputEvent::Kind::PointerDown, 0, p);
+    RunFrame();
+    RunFor(std::max(0.0, seconds - _options.frame));
+    QueuePointer(InputEvent::Kind::PointerUp, 0, p);
+    RunFrame();
+}
+
+void Playtest::Drag(Args& args, Reply&) {
+    glm::vec2 from, to;
+    if (!args.Point(from) || !args.Point(to) || !args.End()) return;
+    if (!OnScreen(from) || !OnScreen(to)) return (void)args.Fail("the drag leaves the screen");
+    Stroke({{from, to}});
+}
+
+void Playtest::Pinch(Args& args, Reply&) {
+    double pixels = 0;
+    if (!args.Number("PIXELS", pixels) || !args.End()) return;
+    // Two fingers either side of the middle; the gap between them grows by PIXELS (shrinks when negative).
+    const glm::vec2 middle(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+    const float start = std::min(Screen::Width(), Screen::Height()) / 6.0f;
+    const float end = start + static_cast<float>(pixels) / 2;
+    const glm::vec2 a0 = middle - glm::vec2(start, 0), a1 = middle - glm::vec2(end, 0);
+    const glm::vec2 b0 = middle + glm::vec2(start, 0), b1 = middle + glm::vec2(end, 0);
+    if (end < 4) return (void)args.Fail("the fingers would meet");
+    if (!OnScreen(a1) || !OnScreen(b1)) return (void)args.Fail("the fingers would leave the screen");
+    Stroke({{a0, a1}, {b0, b1}});
+}
+
+void Playtest::Wheel(Args& args, Reply&) {
+    double steps = 0;
+    if (!args.Number("N", steps) || !args.End()) return;
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.wheel = static_cast<float>(steps);
+    event.position = {Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    Queue(std::move(event));
+    RunFrame();
+}
+
+void Playtest::Back(Args& args, Reply&) {
+    if (!args.End()) return;
+    InputEvent event;
+    event.kind = InputEvent::Kind::Back;
+    Queue(std::move(event));
+    RunFrame();
+}
+
+void Playtest::Type(Args& args, Reply&) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Text;
+    if (!args.Rest("TEXT", event.text)) return;
+    Queue(std::move(event));
+    RunFrame();
+}
+
+// Looking
+
+void Playtest::Look(Args& args, Reply& reply) {
+    if (!args.End()) return;
+    Scene& scene = _game->GetScene();
+    Json screens = Json::object();
+    for (Canvas* canvas : Canvas::InDrawingOrder(scene)) {
+        if (!canvas->IsRoot()) continue;
+        const Node& node = canvas->GetNode();
+        std::string layer(Layers::Name(node.Layer()));
+        if (layer.empty()) layer = std::to_string(node.Layer());
+        screens[layer].push_back(node.Name());
+    }
+    Json texts = Json::array();
+    for (const UISystem::Label& label : UISystem::Labels(scene))
+        texts.push_back(
+            {{"screen", label.screen}, {"text", label.text}, {"rect", Rect(label.rect)}, {"clipped", label.clipped}});
+    Json buttons = Json::array();
+    for (const UISystem::ButtonInfo& button : UISystem::Buttons(scene)) {
+        ButtonEvent event = EventOf(button);
+        buttons.push_back({{"screen", button.screen},
+                           {"name", button.name},
+                           {"event", event.name.empty() ? Json(nullptr) : Json(event.name)},
+                           {"params", event.params},
+                           {"rect", Rect(button.rect)},
+                           {"interactable", button.interactable},
+                           {"reachable", button.reachable}});
+    }
+    Json objects = Json::array();
+    if (DriverHooks::Objects)
+        for (const TappableObject& object : DriverHooks::Objects())
+            objects.push_back({{"id", object.id}, {"point", {object.point.x, object.point.y}}});
+    reply.answer["screens"] = std::move(screens);
+    reply.answer["texts"] = std::move(texts);
+    reply.answer["buttons"] = std::move(buttons);
+    reply.answer["objects"] = std::move(objects);
+}
+
+void Playtest::Press(Args& args, Reply& reply) {
+    std::string name;
+    if (!args.Rest("NAME", name)) return;
+    for (const UISystem::ButtonInfo& button : UISystem::Buttons(_game->GetScene())) {
+        if (!button.reachable) continue;
+        const bool named = button.name == name || EventOf(button).name == name ||
+                           std::find(button.events.begin(), button.events.end(), name) != button.events.end();
+        if (!named) continue;
+        reply.answer["screen"] = button.screen;
+        reply.answer["interactable"] = button.interactable;
+        TapAt({button.rect.x + button.rect.z / 2, button.rect.y + button.rect.w / 2});
+        return;
+    }
+    args.Fail("no reachable button is called " + name);
+}
+
+void Playtest::Get(Args& args, Reply& reply) {
+    std::string key;
+    if (!args.Rest("KEY", key)) return;
+    auto value = _game->GetStore().Get(key);
+    reply.answer["value"] = value ? Json(*value) : Json(nullptr);
+}
+
+void Playtest::Stats(Args& args, Reply& reply) {
+    if (!args.End()) return;
+    std::vector<double> samples = std::move(_workMicros);
+    _workMicros.clear();
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double fraction) {
+        if (samples.empty()) return 0.0;
+        size_t index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(samples.size()))) - 1;
+        return samples[std::min(index, samples.size() - 1)];
+    };
+    reply.answer["frames"] = _loop->Frames();
+    reply.answer["nodes"] = _game->GetScene().NodeCount();
+    reply.answer["errors"] = Log::ErrorCount();
+    reply.answer["frame_us"] = {{"median", std::round(at(0.5))},
+                                {"p99", std::round(at(0.99))},
+                                {"max", samples.empty() ? 0.0 : std::round(samples.back())}};
+}
+
+// Time
+
+void Playtest::Wait(Args& args, Reply&) {
+    double seconds = 0;
+    if (!args.Seconds("S", seconds, LongestWait) || !args.End()) return;
+    RunFor(seconds);
+}
+
+void Playtest::Away(Args& args, Reply&) {
+    double seconds = 0;
+    if (!args.Seconds("S", seconds) || !args.End()) return;
+    _events->Push(HostEvent::Kind::Background);
+    RunFrame();
+    _clock->Advance(seconds);
+    _events->Push(HostEvent::Kind::Foreground);
+    RunFrame();
+}
+
+// Pictures
+
+bool Playtest::EnsureView(std::string& error) {
+    if (_view) return true;
+    WindowOptions options;
+    options.width = _options.width;
+    options.height = _options.height;
+    options.offscreen = true;
+    _view = Window::Open(options, &error);
+    if (!_view) return false;
+    if (Host::StartRenderer(&error)) return true;
+    _view.reset();
+    return false;
+}
+
+void Playtest::Shot(Args& args, Reply& reply) {
+    std::string file, error;
+    if (!args.Rest("FILE", file)) return;
+    if (!EnsureView(error)) return (void)args.Fail(error);
+    _view->MakeCurrent();
+    Host::Draw(_game->GetScene(), _options.width, _options.height);
+    Image picture = Renderer::ReadPixels();
+    if (!picture.SavePng(file)) return (void)args.Fail("cannot write " + file);
+    reply.answer["draw_calls"] = Renderer::Stats().drawCalls;
+    reply.answer["triangles"] = Renderer::Stats().triangles;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The game without a player: the same start scene, assets and store as the game program, no window, a virtual clock
+// moved on by a fixed frame time, and a line protocol: each command is answered with one line of JSON, {"ok": true,
+// ...} or {"ok": false, "error": "..."}. The scenario tests drive the game through this class; the playtest program
+// reads the commands from standard input.
+#include "app/Game.h"
+#include "engine/base/Input.h"
+#include "engine/base/Json.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FrameLoop;
+class ScriptedEvents;
+class VirtualClock;
+class Window;
+
+struct PlaytestOptions {
+    std::filesystem::path saveDir;
+    uint64_t seed = 1;
+    std::string clock = "2026-01-05T12:00:00"; // local time at launch
+    int width = 1280;
+    int height = 800;
+    double frame = 1.0 / 60;
+    std::string assets;
+};
+
+// False when the program should end at once, with exitCode (0 after --help, 2 for a bad command line, said in one
+// line on standard error).
+bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& options, int& exitCode);
+
+class Playtest {
+public:
+    // Null, with error in one line, when the options, the assets or the save folder are unusable.
+    static std::unique_ptr<Playtest> Start(const PlaytestOptions& options, const std::string& argv0,
+                                           std::string* error);
+    // Finishes first when that was not done.
+    ~Playtest();
+
+    // One command line to its answer, without the newline.
+    std::string Execute(std::string_view line);
+    // Answers every line until the end of input, each flushed as it is written; then finishes.
+    void Serve(std::istream& in, std::ostream& out);
+    // Quits as closing the window does: quit is raised and the store committed after its handlers.
+    void Finish();
+    bool Finished() const;
+
+    // Frames of the configured length.
+    void RunFrame();
+    void RunFor(double seconds);
+
+    Game& GetGame() { return *_game; }
+    const PlaytestOptions& Options() const { return _options; }
+
+private:
+    struct Reply {
+        Json answer = Json::object();
+        std::string error;
+    };
+    class Args;
+    using Handler = std::function<void(Playtest&, Args&, Reply&)>;
+    static const std::map<std::string, Handler, std::less<>>& Handlers();
+
+    Playtest() = default;
+    void Queue(InputEvent event);
+    void QueuePointer(InputEvent::Kind kind, int pointer, glm::vec2 at);
+    bool OnScreen(glm::vec2 point) const;
+    bool EnsureView(std::string& error);
+
+    // Commands
+    void Wait(Args& args, Reply& reply);
+    void Look(Args& args, Reply& reply);
+    void Tap(Args& args, Reply& reply);
+    void Hold(Args& args, Reply& reply);
+    void Drag(Args& args, Reply& reply);
+    void Pinch(Args& args, Reply& reply);
+    void Wheel(Args& args, Reply& reply);
+    void Back(Args& args, Reply& reply);
+    void Type(Args& args, Reply& reply);
+    void Press(Args& args, Reply& reply);
+    void Away(Args& args, Reply& reply);
+    void Get(Args& args, Reply& reply);
+    void Shot(Args& args, Reply& reply);
+    void Stats(Args& args, Reply& reply);
+
+    void TapAt(glm::vec2 point);
+    void Stroke(const std::vector<std::pair<glm::vec2, glm::vec2>>& pointers);
+
+    PlaytestOptions _options;
+    std::shared_ptr<VirtualClock> _clock;
+    std::unique_ptr<ScriptedEvents> _events;
+    std::unique_ptr<Game> _game;
+    std::unique_ptr<FrameLoop> _loop;
+    std::unique_ptr<Window> _view; // made by the first screenshot
+    std::vector<double> _workMicros;
+};
