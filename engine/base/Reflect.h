@@ -12,7 +12,8 @@
 //
 // The stored form: fields by name in declaration order (a base's first); enumerations as integers; dictionary keys as
 // text (an integer in decimal, an enumeration by name); a pair as {"Item1": a, "Item2": b}; an empty optional or
-// pointer as null; an infinite or NaN number as null.
+// pointer as null; an infinite or NaN number as null, or as the text "Infinity", "-Infinity" or "NaN" when the writer
+// is asked to keep it (JsonStyle). Those three texts read back as the numbers.
 #include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
 
@@ -207,39 +208,62 @@ std::string KeyToText(const K& key) {
 
 // ---- JSON --------------------------------------------------------------------------------------------------------
 
+// Choices of ToJson and FromJson for a save, which must read back exactly what it wrote.
+struct JsonStyle {
+    // "Infinity", "-Infinity" and "NaN" in place of null, so that a save keeps such a number and stays readable.
+    bool nonFiniteAsText = false;
+    // A list or dictionary that is read replaces what the constructor put in, rather than adding to it.
+    bool replaceCollections = false;
+};
+
 namespace reflect_detail {
+inline Json NonFinite(double value, const JsonStyle& style) {
+    if (!style.nonFiniteAsText) return Json(nullptr);
+    if (std::isnan(value)) return Json("NaN");
+    return Json(value > 0 ? "Infinity" : "-Infinity");
+}
+
+inline bool NonFiniteFromText(const std::string& text, double& out) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    if (text == "Infinity") return out = infinity, true;
+    if (text == "-Infinity") return out = -infinity, true;
+    if (text == "NaN") return out = std::numeric_limits<double>::quiet_NaN(), true;
+    return false;
+}
+
 template <class T>
-Json Write(const T& value) {
+Json Write(const T& value, const JsonStyle& style = {}) {
     if constexpr (IsOptional<T>::value || IsShared<T>::value) {
-        return value ? Write(*value) : Json(nullptr);
+        return value ? Write(*value, style) : Json(nullptr);
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
-        return Write(static_cast<std::underlying_type_t<T>>(value));
+        return Write(static_cast<std::underlying_type_t<T>>(value), style);
     } else if constexpr (std::is_integral_v<T>) {
         if constexpr (std::is_signed_v<T>)
             return Json(static_cast<int64_t>(value));
         else
             return Json(static_cast<uint64_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
-        return std::isfinite(value) ? Json(FloatToJsonNumber(value)) : Json(nullptr);
+        return std::isfinite(value) ? Json(FloatToJsonNumber(value)) : NonFinite(value, style);
     } else if constexpr (std::is_same_v<T, double>) {
-        return std::isfinite(value) ? Json(value) : Json(nullptr);
+        return std::isfinite(value) ? Json(value) : NonFinite(value, style);
     } else if constexpr (IsVector<T>::value) {
         Json out = Json::array();
         for (const typename T::value_type& item : value)
-            out.push_back(Write(item));
+            out.push_back(Write(item, style));
         return out;
     } else if constexpr (IsMap<T>::value) {
         Json out = Json::object();
         for (const auto& [key, item] : value)
-            out[KeyToText(key)] = Write(item);
+            out[KeyToText(key)] = Write(item, style);
         return out;
     } else if constexpr (IsPair<T>::value) {
-        return Json{{"Item1", Write(value.first)}, {"Item2", Write(value.second)}};
+        return Json{{"Item1", Write(value.first, style)}, {"Item2", Write(value.second, style)}};
     } else if constexpr (IsRecord<T>) {
         Json out = Json::object();
-        ForEachField(value, [&](std::string_view name, const auto& field) { out[std::string(name)] = Write(field); });
+        ForEachField(value,
+                     [&](std::string_view name, const auto& field) { out[std::string(name)] = Write(field, style); });
         return out;
     } else {
         static_assert(Unsupported<T>, "not a field type: see Reflect.h");
@@ -250,6 +274,9 @@ Json Write(const T& value) {
 class Reader {
 public:
     static constexpr int MaxListed = 8;
+
+    explicit Reader(const JsonStyle& style = {}) : style(style) {}
+    const JsonStyle style;
 
     void Enter(std::string_view name) { _path.push_back({name, 0, false}); }
     void Enter(size_t index) { _path.push_back({{}, index, true}); }
@@ -379,6 +406,12 @@ bool Read(const Json& json, T& out, Reader& r) {
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger(json, out, r);
     } else if constexpr (std::is_floating_point_v<T>) {
+        if (json.is_string()) {
+            double special = 0;
+            if (!NonFiniteFromText(json.get_ref<const std::string&>(), special)) return r.Expected("a number", json);
+            out = static_cast<T>(special);
+            return true;
+        }
         if (!json.is_number()) return r.Expected("a number", json);
         double value = json.get<double>();
         if constexpr (std::is_same_v<T, float>) {
@@ -395,6 +428,7 @@ bool Read(const Json& json, T& out, Reader& r) {
     } else if constexpr (IsVector<T>::value) {
         // Items are added to what the constructor put in the list; null items are dropped.
         if (!json.is_array()) return r.Expected("an array", json);
+        if (r.style.replaceCollections) out.clear();
         for (size_t i = 0; i < json.size(); ++i) {
             if (json[i].is_null()) continue;
             typename T::value_type item{};
@@ -406,6 +440,7 @@ bool Read(const Json& json, T& out, Reader& r) {
     } else if constexpr (IsMap<T>::value) {
         // Entries are set over those the constructor put in; null values are dropped.
         if (!json.is_object()) return r.Expected("an object", json);
+        if (r.style.replaceCollections) out.clear();
         for (const auto& [text, value] : json.items()) {
             if (value.is_null()) continue;
             r.Enter(text);
@@ -447,24 +482,24 @@ bool Read(const Json& json, T& out, Reader& r) {
 } // namespace reflect_detail
 
 template <class T>
-Json ToJson(const T& value) {
-    return reflect_detail::Write(value);
+Json ToJson(const T& value, const JsonStyle& style = {}) {
+    return reflect_detail::Write(value, style);
 }
 
 // Fills value from json over what its constructor put in. Missing members keep their defaults; a member of the wrong
 // type (or null where null is no value) keeps its default and is reported; null items of lists and dictionaries are
 // dropped. False, with error (when given) saying what and where, when anything did not read.
 template <class T>
-bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
-    reflect_detail::Reader reader;
+bool FromJson(const Json& json, T& value, std::string* error = nullptr, const JsonStyle& style = {}) {
+    reflect_detail::Reader reader(style);
     reflect_detail::Read(json, value, reader);
     if (error) *error = reader.Errors();
     return !reader.Failed();
 }
 
 template <class T>
-std::string ToJsonText(const T& value, int indent = -1) {
-    return DumpJson(ToJson(value), indent);
+std::string ToJsonText(const T& value, int indent = -1, const JsonStyle& style = {}) {
+    return DumpJson(ToJson(value, style), indent);
 }
 
 template <class T>
