@@ -1,0 +1,3 @@
+#include "game/ui/common/BlockUIView.h"
+
+REGISTER_COMPONENT(BlockUIView)

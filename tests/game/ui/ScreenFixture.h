@@ -1,0 +1,74 @@
+#pragma once
+// The game's screens as they run: the real assets, a 1280 × 800 screen, the interface and the tweens in the frame,
+// an object pool, and a view manager started on the first frame. Everything made for the run is torn down after.
+#include "engine/animation/AnimationSystems.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Input.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISystem.h"
+#include "framework/core/Lifetime.h"
+#include "framework/ui/ViewManager.h"
+#include "game/common/ObjectPoolManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct ScreenFixture : ::testing::Test {
+    ScreenFixture() {
+        Assets::SetRoot(SUNPRESS_SOURCE_DIR "/assets");
+        Screen::SetSize(1280, 800);
+        Input::Clear();
+        Time::Reset();
+        ::UISystem::Install(scene);
+        AnimationSystems::Install(scene);
+        scene.CreateNode("ObjectPool").AddComponent<ObjectPoolManager>();
+        manager = &scene.CreateNode("ViewManager").AddComponent<Quillon::UI::ViewManager>();
+        Frame();
+    }
+    ~ScreenFixture() override {
+        Input::Clear();
+        Quillon::Lifetime::TeardownAll();
+    }
+
+    void Frame(float dt = 1.0f / 60) {
+        Input::BeginFrame();
+        scene.RunFrame(dt);
+    }
+    void RunFor(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+            Frame();
+    }
+    void Send(InputEvent::Kind kind, glm::vec2 at) {
+        InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        Input::Queue(e);
+        Frame();
+    }
+    void Tap(glm::vec2 at) {
+        Send(InputEvent::Kind::PointerDown, at);
+        Send(InputEvent::Kind::PointerUp, at);
+    }
+    void Back() {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Back;
+        Input::Queue(e);
+        Frame();
+    }
+    // The reachable button of that node name on screen, by its centre; fails the test when there is none.
+    glm::vec2 ButtonAt(const std::string& name) {
+        for (auto& button : ::UISystem::Buttons(scene))
+            if (button.name == name && button.reachable)
+                return {button.rect.x + button.rect.z / 2, button.rect.y + button.rect.w / 2};
+        ADD_FAILURE() << "no reachable button " << name;
+        return {-100, -100};
+    }
+    void Press(const std::string& name) { Tap(ButtonAt(name)); }
+
+    Scene scene;
+    Quillon::UI::ViewManager* manager = nullptr;
+};

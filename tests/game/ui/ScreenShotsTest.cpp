@@ -1,0 +1,97 @@
+// The shared dialogs drawn over a stand-in world, at the design size and at the widest screen we support. With
+// SUNPRESS_SHOT_DIR set, the pictures are saved there to be looked at.
+#include "ScreenFixture.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "game/ui/common/PopUp_Question_IconView.h"
+#include "game/ui/common/Popup_QuestionView.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+namespace {
+bool GlReady() {
+    static const bool ready = [] {
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_Window* window = SDL_CreateWindow("screen shots", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        return window && SDL_GL_CreateContext(window) && Renderer::Init(4);
+    }();
+    return ready;
+}
+
+struct ScreenShotsTest : ScreenFixture {
+    ScreenShotsTest() {
+        // A bright stand-in for the world, so that the dim and the card's edges show.
+        Node& world = scene.CreateNode("World");
+        world.AddComponent<Canvas>().SortOrder = -10;
+        world.AddComponent<RectTransform>().Stretch();
+        world.AddComponent<UIImage>().Color = glm::vec4(0.56f, 0.80f, 0.35f, 1);
+        for (int i = 0; i < 6; ++i) {
+            Node& patch = scene.CreateNode("Field", &world);
+            auto& rect = patch.AddComponent<RectTransform>();
+            rect.SizeDelta = {260, 180};
+            rect.AnchoredPosition = {-520.0f + 210.0f * static_cast<float>(i), (i % 2 ? 200.0f : -220.0f)};
+            patch.AddComponent<UIImage>().Color =
+                i % 2 ? glm::vec4(0.66f, 0.45f, 0.29f, 1) : glm::vec4(0.25f, 0.54f, 0.27f, 1);
+        }
+    }
+    void Shoot(const std::string& name, bool everyShape = true) {
+        const char* dir = std::getenv("SUNPRESS_SHOT_DIR");
+        for (glm::ivec2 size : {glm::ivec2(1280, 800), glm::ivec2(2520, 1080), glm::ivec2(1024, 768)}) {
+            if (!everyShape && size.x != 1280) continue;
+            Screen::SetSize(size.x, size.y);
+            Frame();
+            DrawList2D list;
+            ::UISystem::Draw(list, scene);
+            Renderer::Render(scene, list, size.x, size.y);
+            Image image = Renderer::ReadPixels();
+            ASSERT_EQ(image.width, size.x);
+            if (dir) image.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(size.x) + ".png");
+        }
+        Screen::SetSize(1280, 800);
+    }
+};
+} // namespace
+
+TEST_F(ScreenShotsTest, QuestionDialog) {
+    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    Popup_QuestionView::Show(ShowType::Push, ViewLayerType::Topmost,
+                             {std::string("NEW SEASON PASS"),
+                              std::string("Are you sure you want to start new Season Pass?"), std::string("Ok"),
+                              std::string("Cancel"), std::any(), std::any()});
+    RunFor(0.5f);
+    Shoot("question");
+    // Held down, the button swells.
+    Send(InputEvent::Kind::PointerDown, ButtonAt("Yes"));
+    RunFor(0.15f);
+    Shoot("question-pressed", false);
+    Send(InputEvent::Kind::PointerUp, {10, 10});
+    // Halfway out.
+    Popup_QuestionView::Close(ViewLayerType::Topmost);
+    RunFor(0.12f);
+    Shoot("question-closing", false);
+}
+
+TEST_F(ScreenShotsTest, PriceDialog) {
+    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    PopUp_Question_IconView::Show(
+        ShowType::Push, ViewLayerType::Topmost,
+        {PopUp_Question_IconViewData{"Purchase Seeds", "Buy", "No", 500, 1200, {}, {}, true}});
+    RunFor(0.5f);
+    Shoot("price");
+    Quillon::UI::ViewManager::Instance()->PopAllView(ViewLayerType::Topmost);
+    PopUp_Question_IconView::Show(
+        ShowType::Push, ViewLayerType::Topmost,
+        {PopUp_Question_IconViewData{"Purchase Seeds", "Buy", "No", 500, 1200, {}, {}, false}});
+    RunFor(0.5f);
+    Shoot("price-short");
+}
