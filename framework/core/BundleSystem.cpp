@@ -21,17 +21,26 @@ namespace fs = std::filesystem;
 
 namespace {
 // Clears a flag however the routine that holds it ends: done, failed or dropped with its owner.
-struct ClearOnExit {
-    bool& flag;
-    ~ClearOnExit() { flag = false; }
+class ClearOnExit {
+public:
+    explicit ClearOnExit(bool& flag) : _flag(flag) {}
+    ~ClearOnExit() { _flag = false; }
+
+private:
+    bool& _flag;
 };
 
-// A request is dropped with the routine that waits on it.
-struct AbortOnExit {
-    Http::Request request;
+// A request is dropped with the routine that waits on it. The waits capture the bare request: GCC 12 destroys a
+// lambda in a co_await operand twice, so a captured shared_ptr would be released twice.
+class AbortOnExit {
+public:
+    explicit AbortOnExit(Http::Request request) : _request(std::move(request)) {}
     ~AbortOnExit() {
-        if (request && !request->Done()) request->Abort();
+        if (_request && !_request->Done()) _request->Abort();
     }
+
+private:
+    Http::Request _request;
 };
 
 std::optional<uint32_t> ReadU32(const Json& json) {
@@ -268,7 +277,7 @@ void BundleSystem::CheckSystemReady() {
 }
 
 Routine BundleSystem::CheckSystemReadyAsync() {
-    ClearOnExit checking{_isCheckingSystem};
+    ClearOnExit checking(_isCheckingSystem);
     if (!_dataVersion && !TakeInBuiltInLists()) co_return;
     if (Network::IsReachable() && ConfigGame::Instance().UseBuildUrl) {
         std::string versionText;
@@ -324,9 +333,9 @@ Routine BundleSystem::AskServerVersion(std::string& versionText, bool& fromServe
     const std::string address = config.Url + "/" + std::string(BundleServerVersion) + ".json" +
                                 "?t=" + std::to_string(Time::CurrentClock().LocalTicks() / ticks::PerSecond);
     Log::Info("Bundle Version URL: {}", address);
-    AbortOnExit pending{Http::Get(address, {}, {.timeoutSeconds = RequestTimeout})};
-    Http::Request request = pending.request;
-    co_await Until([request] { return request->Done(); });
+    Http::Request request = Http::Get(address, {}, {.timeoutSeconds = RequestTimeout});
+    AbortOnExit pending(request);
+    co_await Until([done = request.get()] { return done->Done(); });
     if (request->Ok() && !request->Body().empty()) {
         versionText = request->Body();
         fromServer = true;
@@ -363,9 +372,10 @@ bool BundleSystem::TakeInVersion(const std::string& versionText) {
 }
 
 Routine BundleSystem::DownloadCrc32Info() {
-    AbortOnExit pending{Http::Get(ConfigGame::Instance().Url + "/crc32.txt", {}, {.timeoutSeconds = RequestTimeout})};
-    Http::Request request = pending.request;
-    co_await Until([request] { return request->Done(); });
+    Http::Request request =
+        Http::Get(ConfigGame::Instance().Url + "/crc32.txt", {}, {.timeoutSeconds = RequestTimeout});
+    AbortOnExit pending(request);
+    co_await Until([done = request.get()] { return done->Done(); });
     Store* store = DeviceStore::Get();
     std::optional<std::map<std::string, BundleInfo>> list;
     if (request->Ok()) {
@@ -417,8 +427,8 @@ Routine BundleSystem::DownloadFromServer(std::shared_ptr<DownloadBundle> entry) 
 
     const ConfigGame& config = ConfigGame::Instance();
     ++_downloadCount;
-    AbortOnExit pending{Http::Get(config.Url + "/" + entry->Name() + config.Bundle_Ext, {}, {.timeoutSeconds = 0})};
-    Http::Request request = pending.request;
+    Http::Request request = Http::Get(config.Url + "/" + entry->Name() + config.Bundle_Ext, {}, {.timeoutSeconds = 0});
+    AbortOnExit pending(request);
     float stalled = 0;
     int64_t lastBytes = 0;
     co_await EndOfFrame();
