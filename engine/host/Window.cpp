@@ -160,11 +160,19 @@ bool Window::Translate(const SDL_Event& event, HostEvent& out) {
         return true;
     case SDL_WINDOWEVENT:
         return TranslateWindow(event, out);
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        // The text field reads erasing and ending as characters of the typed text; they repeat while held.
+        if (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            out.input.kind = InputEvent::Kind::Text;
+            out.input.text = key == SDLK_BACKSPACE ? "\b" : "\n";
+            return true;
+        }
         if (event.key.repeat) return false;
-        if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) return false;
+        if (key != SDLK_ESCAPE && key != SDLK_AC_BACK) return false;
         out.input.kind = InputEvent::Kind::Back;
         return true;
+    }
     case SDL_TEXTINPUT:
         out.input.kind = InputEvent::Kind::Text;
         out.input.text = event.text.text;

@@ -3,13 +3,19 @@
 //
 //     Routine Fade(Ref<Node> node) {
 //         co_await Seconds(0.5f);
-//         co_await Until([node] { return !node; });
+//         auto gone = [node] { return !node; };
+//         co_await Until(gone);
 //         co_await Other();          // runs the nested routine to its end
 //     }
 //
 // Started through Scheduler::Start, a routine runs to its first wait at once and dies with its owner.
+//
+// GCC 12 destroys the temporaries made inside a co_await's operand twice (a lambda's captures, a string argument of
+// a nested routine). So predicates are named locals, which Until insists on, and a nested routine takes its
+// arguments from named values or by reference.
 #include <coroutine>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 struct RoutineWait {
@@ -95,5 +101,12 @@ routine_detail::WaitAwaiter Seconds(float seconds);
 routine_detail::WaitAwaiter RealSeconds(float seconds);
 // Resumes at the end of this frame, after the late updates.
 routine_detail::WaitAwaiter EndOfFrame();
-// Resumes at the first frame on which the predicate holds.
-routine_detail::WaitAwaiter Until(std::function<bool()> predicate);
+// Resumes at the first frame on which the predicate holds. The predicate is copied.
+routine_detail::WaitAwaiter UntilPredicate(std::function<bool()> predicate);
+template <class F>
+routine_detail::WaitAwaiter Until(F& predicate) {
+    return UntilPredicate(std::function<bool()>(predicate));
+}
+// A predicate made in place would be destroyed twice; name it first.
+template <class F>
+requires(!std::is_lvalue_reference_v<F>) void Until(F&& predicate) = delete;

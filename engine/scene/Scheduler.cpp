@@ -85,7 +85,7 @@ routine_detail::WaitAwaiter EndOfFrame() {
     return {std::move(wait)};
 }
 
-routine_detail::WaitAwaiter Until(std::function<bool()> predicate) {
+routine_detail::WaitAwaiter UntilPredicate(std::function<bool()> predicate) {
     RoutineWait wait;
     wait.kind = RoutineWait::Kind::Until;
     wait.predicate = std::move(predicate);

@@ -335,7 +335,8 @@ Routine BundleSystem::AskServerVersion(std::string& versionText, bool& fromServe
     Log::Info("Bundle Version URL: {}", address);
     Http::Request request = Http::Get(address, {}, {.timeoutSeconds = RequestTimeout});
     AbortOnExit pending(request);
-    co_await Until([done = request.get()] { return done->Done(); });
+    auto answered = [done = request.get()] { return done->Done(); };
+    co_await Until(answered);
     if (request->Ok() && !request->Body().empty()) {
         versionText = request->Body();
         fromServer = true;
@@ -375,7 +376,8 @@ Routine BundleSystem::DownloadCrc32Info() {
     Http::Request request =
         Http::Get(ConfigGame::Instance().Url + "/crc32.txt", {}, {.timeoutSeconds = RequestTimeout});
     AbortOnExit pending(request);
-    co_await Until([done = request.get()] { return done->Done(); });
+    auto answered = [done = request.get()] { return done->Done(); };
+    co_await Until(answered);
     Store* store = DeviceStore::Get();
     std::optional<std::map<std::string, BundleInfo>> list;
     if (request->Ok()) {

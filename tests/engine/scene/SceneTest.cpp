@@ -247,3 +247,23 @@ TEST_F(SceneTest, ReparentingKeepsWorldPoseAndFindsByPath) {
     EXPECT_EQ(a.Child(0), &c);
     EXPECT_EQ(b.SiblingIndex(), 1);
 }
+
+TEST_F(SceneTest, UntilWaitsOnANamedPredicateWithHandleCaptures) {
+    Node& target = scene.CreateNode("target");
+    Ref<Node> ref(target);
+    bool resumed = false;
+    auto body = [](Ref<Node> node, bool& resumed) -> Routine {
+        auto gone = [node] { return !node; };
+        co_await Until(gone);
+        resumed = true;
+    };
+    auto routine = scene.Timers().Start(body(ref, resumed));
+    scene.RunFrame(0.016f);
+    EXPECT_FALSE(resumed);
+    Destroy(&target);
+    scene.RunFrame(0.016f);
+    scene.RunFrame(0.016f);
+    EXPECT_TRUE(resumed);
+    routine.Release();
+    EXPECT_EQ(ref.Lifetime().use_count(), 1) << "the captures were released once each, with the routine's frame";
+}
