@@ -38,19 +38,16 @@ std::vector<TweenPlayer*> TweenPlayer::Find(const Node& root, std::string_view i
     return players;
 }
 
-int TweenPlayer::Play(Node& root, std::string_view id) {
+int TweenPlayer::ForEach(Node& root, std::string_view id, void (TweenPlayer::*operation)()) {
     auto players = Find(root, id);
     for (TweenPlayer* player : players)
-        player->Play();
+        (player->*operation)();
     return static_cast<int>(players.size());
 }
 
-int TweenPlayer::Restart(Node& root, std::string_view id) {
-    auto players = Find(root, id);
-    for (TweenPlayer* player : players)
-        player->Restart();
-    return static_cast<int>(players.size());
-}
+int TweenPlayer::Play(Node& root, std::string_view id) { return ForEach(root, id, &TweenPlayer::Play); }
+
+int TweenPlayer::Restart(Node& root, std::string_view id) { return ForEach(root, id, &TweenPlayer::Restart); }
 
 int TweenPlayer::PlayBackwards(Node& root, std::string_view id, std::function<void()> done) {
     auto players = Find(root, id);
@@ -67,19 +64,9 @@ int TweenPlayer::PlayBackwards(Node& root, std::string_view id, std::function<vo
     return static_cast<int>(players.size());
 }
 
-int TweenPlayer::Complete(Node& root, std::string_view id) {
-    auto players = Find(root, id);
-    for (TweenPlayer* player : players)
-        player->Complete();
-    return static_cast<int>(players.size());
-}
+int TweenPlayer::Complete(Node& root, std::string_view id) { return ForEach(root, id, &TweenPlayer::Complete); }
 
-int TweenPlayer::Rewind(Node& root, std::string_view id) {
-    auto players = Find(root, id);
-    for (TweenPlayer* player : players)
-        player->Rewind();
-    return static_cast<int>(players.size());
-}
+int TweenPlayer::Rewind(Node& root, std::string_view id) { return ForEach(root, id, &TweenPlayer::Rewind); }
 
 bool TweenPlayer::IsPlaying(const Node& root, std::string_view id) {
     for (TweenPlayer* player : Find(root, id))

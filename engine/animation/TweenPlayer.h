@@ -85,6 +85,8 @@ protected:
 
 private:
     static std::vector<TweenPlayer*> Find(const Node& root, std::string_view id);
+    // Runs one operation on every player of the id below root; how many there were.
+    static int ForEach(Node& root, std::string_view id, void (TweenPlayer::*operation)());
     bool Ensure();
     glm::vec4 Expand(const TweenValue& value) const;
     glm::vec4 Read() const;

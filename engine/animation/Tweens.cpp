@@ -237,52 +237,43 @@ std::shared_ptr<Tween> Tweens::Jump(Node& node, glm::vec3 world, float power, in
 
 // ---- Interfaces --------------------------------------------------------------------------------------------------
 
-std::shared_ptr<Tween> Tweens::Fade(Fadeable& target, float alpha, float duration) {
+namespace {
+// A tween of one value that an interface of another folder reads and writes: read at the start, and left alone once
+// the object behind the interface is gone.
+template <class Interface, class V, class Get, class Set>
+std::shared_ptr<Tween> InterfaceTween(Interface& target, V to, float duration, Get get, Set set) {
     auto* object = dynamic_cast<const Object*>(&target);
     Ref<const Object> alive(object);
-    auto* fadeable = &target;
-    auto from = std::make_shared<float>();
+    auto* subject = &target;
+    auto from = std::make_shared<V>();
     auto live = [alive, object] { return !object || alive; };
     return OnInterface(
         object, duration,
-        [fadeable, from, live] {
-            if (live()) *from = fadeable->FadeAlpha();
+        [subject, get, from, live] {
+            if (live()) *from = get(*subject);
         },
-        [fadeable, from, alpha, live](float p) {
-            if (live()) fadeable->SetFadeAlpha(Mix(*from, alpha, p));
+        [subject, set, from, to, live](float p) {
+            if (live()) set(*subject, Mix(*from, to, p));
         });
+}
+} // namespace
+
+std::shared_ptr<Tween> Tweens::Fade(Fadeable& target, float alpha, float duration) {
+    return InterfaceTween(
+        target, alpha, duration, [](Fadeable& t) { return t.FadeAlpha(); },
+        [](Fadeable& t, float v) { t.SetFadeAlpha(v); });
 }
 
 std::shared_ptr<Tween> Tweens::Color(Tintable& target, glm::vec4 color, float duration) {
-    auto* object = dynamic_cast<const Object*>(&target);
-    Ref<const Object> alive(object);
-    auto* tintable = &target;
-    auto from = std::make_shared<glm::vec4>();
-    auto live = [alive, object] { return !object || alive; };
-    return OnInterface(
-        object, duration,
-        [tintable, from, live] {
-            if (live()) *from = tintable->TintColor();
-        },
-        [tintable, from, color, live](float p) {
-            if (live()) tintable->SetTintColor(Mix(*from, color, p));
-        });
+    return InterfaceTween(
+        target, color, duration, [](Tintable& t) { return t.TintColor(); },
+        [](Tintable& t, const glm::vec4& v) { t.SetTintColor(v); });
 }
 
 std::shared_ptr<Tween> Tweens::AnchorMove(Anchorable& target, glm::vec2 position, float duration) {
-    auto* object = dynamic_cast<const Object*>(&target);
-    Ref<const Object> alive(object);
-    auto* anchorable = &target;
-    auto from = std::make_shared<glm::vec2>();
-    auto live = [alive, object] { return !object || alive; };
-    return OnInterface(
-        object, duration,
-        [anchorable, from, live] {
-            if (live()) *from = anchorable->AnchorPosition();
-        },
-        [anchorable, from, position, live](float p) {
-            if (live()) anchorable->SetAnchorPosition(Mix(*from, position, p));
-        });
+    return InterfaceTween(
+        target, position, duration, [](Anchorable& t) { return t.AnchorPosition(); },
+        [](Anchorable& t, const glm::vec2& v) { t.SetAnchorPosition(v); });
 }
 
 // ---- Killing -----------------------------------------------------------------------------------------------------

@@ -215,3 +215,15 @@ TEST_F(TweenPlayerTest, AnEmptyFromStartsWhereTheNodeStoodAndRelativeAddsTo) {
     Run(0.5f);
     EXPECT_EQ(node.LocalPosition(), glm::vec3(1, 7, 3)) << "a replay starts from the first start";
 }
+
+TEST_F(TweenTest, AnInterfaceTweenStartsFromTheCurrentValueAndStopsWithItsObject) {
+    auto& panel = node.AddComponent<Panel>();
+    panel.alpha = 0.2f;
+    auto tween = Tweens::Fade(panel, 1.0f, 1);
+    tween->SetEase(Ease::Linear);
+    Run(0.5f);
+    EXPECT_NEAR(panel.alpha, 0.6f, 0.07f);
+    Destroy(&node);
+    Run(1);
+    EXPECT_FALSE(tween->IsActive());
+}
