@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Reflect.h"
 #include "engine/scene/AssetCache.h"
+#include "game/data/ConfigChest.h"
+#include "game/data/ConfigNPCManager.h"
 
 #include <fmt/format.h>
 
@@ -108,6 +110,12 @@ SpriteRef GameSprite::GetMissionSpriteByRewardType(RewardType rewardType) {
     default:
         return nullptr;
     }
+}
+
+SpriteRef GameSprite::GetNpcManagerSprite(const std::string& managerId) {
+    const auto& manager = Quillon::ConfigNPCManager::Instance().Index().at(managerId);
+    const auto& avatar = Quillon::ConfigAvatar::Instance().Index().at(manager.AvatarId);
+    return GetSprite_Avatar(avatar.Icon);
 }
 
 SpriteRef GameSprite::GetSpriteByProductType(int productType) {

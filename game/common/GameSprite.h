@@ -113,6 +113,8 @@ public:
     SpriteRef GetMissionSpriteByRewardType(RewardType rewardType);
     // Product stages 0 to 6 (packed).
     SpriteRef GetSpriteByProductType(int productType);
+    // The face of a manager, from its avatar row. An id that is in neither table fails like any missing key.
+    SpriteRef GetNpcManagerSprite(const std::string& managerId);
 
 protected:
     void OnCreated() override;

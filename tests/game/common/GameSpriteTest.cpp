@@ -3,6 +3,7 @@
 #include "TempAssets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/Lifetime.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,19 @@ TEST_F(GameSpriteTest, AtlasSpritesByRewardPrefixAndId) {
     EXPECT_FALSE(sprites->GetSprite_Shop("shop_chest_none"));
     EXPECT_FALSE(sprites->GetSprite_Manager(""));
     EXPECT_FALSE(GameSprite::MapReward_SpriteName().contains(RewardType::Gem));
+}
+
+TEST_F(GameSpriteTest, AManagerShowsTheFaceOfItsAvatarRow) {
+    Quillon::Lifetime::TeardownAll(); // tables are read afresh from this folder
+    assets.Write("Configs/ConfigNPCManager.tsv", "ID\tAvatarId\nMng_A\tAv_A\nMng_B\tAv_Missing\n");
+    assets.Write("Configs/ConfigAvatar.tsv", "ID\tIcon\nAv_A\tface_a\n");
+    assets.Write("Sprites/Atlas/Avatar/face_a.svg", TempAssets::Svg());
+    sprites->atlas_Avatar = "Sprites/Atlas/Avatar";
+
+    SpriteRef face = sprites->GetNpcManagerSprite("Mng_A");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face, sprites->GetSprite_Avatar("face_a"));
+    EXPECT_THROW(sprites->GetNpcManagerSprite("Mng_B"), std::out_of_range);
+    EXPECT_THROW(sprites->GetNpcManagerSprite("Mng_None"), std::out_of_range);
+    Quillon::Lifetime::TeardownAll();
 }

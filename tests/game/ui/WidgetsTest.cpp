@@ -1,6 +1,7 @@
 // The small widgets of the game's buttons, texts and images.
 #include "ScreenFixture.h"
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -218,4 +219,21 @@ TEST_F(WidgetsTest, LabelsWriteNumbersThroughTheGamesFormatter) {
     context.Set("coins", int64_t(12345));
     bind.Bind(context);
     EXPECT_EQ(text.Value, "12,345 coins");
+}
+
+TEST_F(WidgetsTest, EveryPooledEffectAndSoundGoesBackUnderItsOwnPath) {
+    for (const char* path : {"Prefabs/VFX/Eff_Coin", "Prefabs/VFX/PlaceBox", "Prefabs/SFX/Normal", "Prefabs/SFX/Open",
+                             "Prefabs/SFX/Close"}) {
+        SCOPED_TRACE(path);
+        Ref<Node> taken = ObjectPoolManager::Instance()->Get(path);
+        ASSERT_TRUE(taken);
+        auto* despawn = taken->GetComponent<AutoDespawn>();
+        ASSERT_NE(despawn, nullptr);
+        EXPECT_EQ(despawn->Key, path);
+        for (auto* particles : taken->GetComponentsInChildren<ParticleSystem>())
+            particles->Play();
+        RunFor(despawn->_time + 0.1f);
+        EXPECT_FALSE(taken->ActiveSelf());
+        EXPECT_EQ(ObjectPoolManager::Instance()->CountInPool(path), 1);
+    }
 }
