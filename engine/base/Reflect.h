@@ -91,6 +91,21 @@ void ForEachField(T& record, F&& fn) {
     boost::mp11::mp_for_each<D>([&](auto member) { fn(std::string_view(member.name), record.*member.pointer); });
 }
 
+// A record may also carry values worked out from its fields, written after them for whoever reads the stored form
+// and passed over on reading. It names them in a member template, and its header still needs no JSON:
+//
+//     template <class F> void ForEachDerived(F&& add) const { add("Level", Level()); }
+namespace reflect_detail {
+struct AnyDerived {
+    template <class V>
+    void operator()(std::string_view, const V&) const {}
+};
+template <class T>
+concept HasDerived = requires(const T& record) {
+    record.ForEachDerived(AnyDerived{});
+};
+} // namespace reflect_detail
+
 // ---- Enumerations ------------------------------------------------------------------------------------------------
 
 // The enumerator's name, or empty for a value that has none.
@@ -264,6 +279,9 @@ Json Write(const T& value, const JsonStyle& style = {}) {
         Json out = Json::object();
         ForEachField(value,
                      [&](std::string_view name, const auto& field) { out[std::string(name)] = Write(field, style); });
+        if constexpr (HasDerived<T>)
+            value.ForEachDerived(
+                [&](std::string_view name, const auto& derived) { out[std::string(name)] = Write(derived, style); });
         return out;
     } else {
         static_assert(Unsupported<T>, "not a field type: see Reflect.h");

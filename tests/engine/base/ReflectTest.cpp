@@ -225,3 +225,26 @@ TEST(ReflectTest, EnumerationsHaveNames) {
     EXPECT_EQ(EnumFromName<Fruit>("lemon"), std::nullopt);
 }
 } // namespace
+
+namespace {
+struct Tally {
+    std::vector<int> Counts;
+    int Total() const { return static_cast<int>(Counts.size()) * 10; }
+    template <class F>
+    void ForEachDerived(F&& add) const {
+        add("Total", Total());
+        add("Empty", Counts.empty());
+    }
+};
+BOOST_DESCRIBE_STRUCT(Tally, (), (Counts))
+} // namespace
+
+TEST(ReflectTest, DerivedValuesAreWrittenAfterTheFieldsAndPassedOverOnReading) {
+    std::vector<Tally> tallies{Tally{{1, 2}}};
+    EXPECT_EQ(ToJson(tallies).dump(), R"([{"Counts":[1,2],"Total":20,"Empty":false}])");
+
+    Tally back;
+    std::string error;
+    EXPECT_TRUE(FromJson(Json::parse(R"({"Counts":[3],"Total":999})"), back, &error)) << error;
+    EXPECT_EQ(back.Counts, std::vector<int>{3});
+}
