@@ -8,6 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/SystemInstall.h"
+#include "game/platform/InstallPlatform.h"
+#include "game/platform/ads/AdsManager.h"
+#include "game/ui/common/RewardedAdsButton.h"
 
 namespace {
 Game::StartScene& StartSceneHook() {
@@ -40,6 +43,8 @@ std::unique_ptr<Game> Game::Open(const Setup& setup, std::string* error) {
     AnimationSystems::Install(scene);
     // The framework's services come up first, before anything of the start scene can ask for them.
     Quillon::SystemInstall::Boot(scene, *game->_store);
+    InstallPlatform(scene);
+    RewardedAdsButton::SetAvailability([] { return AdsManager::Instance().IsRewardedAdsAvailable(); });
     return game;
 }
 

@@ -11,7 +11,9 @@
 #include <string>
 #include <utility>
 
+namespace Quillon {
 struct UserMapData;
+}
 
 class MapEvent : public IEvent {
 public:
@@ -56,10 +58,10 @@ public:
 
 class UserDataEvent : public IEvent {
 public:
-    explicit UserDataEvent(const ::UserMapData* userMapData) : UserMapData(userMapData) {}
+    explicit UserDataEvent(const Quillon::UserMapData* userMapData) : UserMapData(userMapData) {}
 
     void Reset() override {}
 
     // The current map's saved coin record, valid while the event is handled.
-    const ::UserMapData* UserMapData;
+    const Quillon::UserMapData* UserMapData;
 };

@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "game/platform/local/LocalAdNetwork.h"
+#include "game/platform/local/LocalAnalytics.h"
 
 #include <CLI/CLI.hpp>
 
@@ -203,10 +205,12 @@ void Playtest::Serve(std::istream& in, std::ostream& out) {
 
 const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Handlers() {
     static const std::map<std::string, Handler, std::less<>> handlers = {
-        {"wait", &Playtest::Wait}, {"look", &Playtest::Look},   {"tap", &Playtest::Tap},     {"hold", &Playtest::Hold},
-        {"drag", &Playtest::Drag}, {"pinch", &Playtest::Pinch}, {"wheel", &Playtest::Wheel}, {"back", &Playtest::Back},
-        {"type", &Playtest::Type}, {"press", &Playtest::Press}, {"away", &Playtest::Away},   {"get", &Playtest::Get},
-        {"shot", &Playtest::Shot}, {"stats", &Playtest::Stats},
+        {"wait", &Playtest::Wait},     {"look", &Playtest::Look},   {"tap", &Playtest::Tap},
+        {"hold", &Playtest::Hold},     {"drag", &Playtest::Drag},   {"pinch", &Playtest::Pinch},
+        {"wheel", &Playtest::Wheel},   {"back", &Playtest::Back},   {"type", &Playtest::Type},
+        {"press", &Playtest::Press},   {"away", &Playtest::Away},   {"get", &Playtest::Get},
+        {"shot", &Playtest::Shot},     {"stats", &Playtest::Stats}, {"ads", &Playtest::Ads},
+        {"events", &Playtest::Events},
     };
     return handlers;
 }
@@ -408,6 +412,28 @@ void Playtest::Get(Args& args, Reply& reply) {
     if (!args.Rest("KEY", key)) return;
     auto value = _game->GetStore().Get(key);
     reply.answer["value"] = value ? Json(*value) : Json(nullptr);
+}
+
+// The outside services' stand-ins
+
+void Playtest::Ads(Args& args, Reply&) {
+    static const std::map<std::string, AdEnding, std::less<>> endings = {{"reward", AdEnding::Reward},
+                                                                         {"skip", AdEnding::Skip},
+                                                                         {"fail", AdEnding::Fail},
+                                                                         {"offline", AdEnding::Offline}};
+    std::string word;
+    if (!args.Rest("reward, skip, fail or offline", word)) return;
+    auto it = endings.find(word);
+    if (it == endings.end()) return (void)args.Fail("expects reward, skip, fail or offline, not " + word);
+    LocalAdNetwork::Instance().SetEnding(it->second);
+}
+
+void Playtest::Events(Args& args, Reply& reply) {
+    if (!args.End()) return;
+    Json sent = Json::array();
+    for (SentEvent& event : LocalAnalytics::Instance().TakeSent())
+        sent.push_back(Json{{"name", std::move(event.name)}, {"params", std::move(event.params)}});
+    reply.answer["events"] = std::move(sent);
 }
 
 void Playtest::Stats(Args& args, Reply& reply) {

@@ -91,6 +91,8 @@ private:
     void Get(Args& args, Reply& reply);
     void Shot(Args& args, Reply& reply);
     void Stats(Args& args, Reply& reply);
+    void Ads(Args& args, Reply& reply);
+    void Events(Args& args, Reply& reply);
 
     void TapAt(glm::vec2 point);
     void Stroke(const std::vector<std::pair<glm::vec2, glm::vec2>>& pointers);

@@ -1,0 +1,87 @@
+#include "game/model/NPCOfVineyardData.h"
+
+#include "game/model/UserData.h"
+#include "game/model/UserNPCOfVineYard.h"
+#include "game/services/production/CoinManager.h"
+
+namespace Quillon {
+
+void NPCOfVineyardData::Init() {
+    const OrderedMap<std::string, int> hired = Owner;
+    for (const auto& [id, count] : hired) {
+        auto level = Level.find(id);
+        InsertOrUpdateNpcManager(id, level == Level.end() ? 1 : level->second);
+    }
+}
+
+std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(std::string id, int level) {
+    if (auto cached = _npcs.find(id); cached != _npcs.end()) {
+        cached->second->Upgrade(level);
+        return cached->second;
+    }
+    auto npc = std::make_shared<UserNPCOfVineYard>(id, level);
+    _npcs.insert_or_assign(id, npc);
+    return npc;
+}
+
+std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(std::string id) {
+    if (auto cached = _npcs.find(id); cached != _npcs.end()) return cached->second;
+    return InsertOrUpdateNpcManager(std::move(id), 1);
+}
+
+std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::GetNpc(std::string id) {
+    return InsertOrUpdateNpcManager(std::move(id));
+}
+
+std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::GetOwnedNpc(const std::string& id) {
+    if (!Owner.contains(id)) return nullptr;
+    return GetNpc(id);
+}
+
+std::pair<bool, double> NPCOfVineyardData::CanHire(const std::string& id) { return GetNpc(id)->CanHire(Hired(id) + 1); }
+
+bool NPCOfVineyardData::Hire(std::string id) {
+    auto [allowed, cost] = CanHire(id);
+    if (!allowed || !CoinManager::Instance().UseIncome(cost)) return false;
+    Owner.insert_or_assign(id, Hired(id) + 1);
+    if (!Level.contains(id)) Level.insert_or_assign(id, 1);
+    GetNpc(id);
+    UserData::NPCOfVineyardData.Raise();
+    return true;
+}
+
+void NPCOfVineyardData::Collect(std::string id) {
+    Owner.insert_or_assign(id, Hired(id) + 1);
+    if (!Level.contains(id)) Level.insert_or_assign(id, 1);
+    GetNpc(id);
+    UserData::NPCOfVineyardData.Raise();
+}
+
+bool NPCOfVineyardData::CanUprade(const std::string& id) {
+    auto npc = GetOwnedNpc(id);
+    return npc && npc->CanUpgrade();
+}
+
+void NPCOfVineyardData::Upgrade(std::string id) {
+    if (!CanUprade(id)) return;
+    auto npc = GetOwnedNpc(id);
+    if (!CoinManager::Instance().UseIncome(npc->CostUpgrade())) return;
+    auto saved = Level.find(id);
+    int level = (saved == Level.end() ? 1 : saved->second) + 1;
+    Level.insert_or_assign(id, level);
+    npc->Upgrade(level);
+    UserData::NPCOfVineyardData.Raise();
+}
+
+void NPCOfVineyardData::Clear() {
+    Owner.clear();
+    Level.clear();
+    _npcs.clear();
+}
+
+int NPCOfVineyardData::Hired(const std::string& id) const {
+    auto hired = Owner.find(id);
+    return hired == Owner.end() ? 0 : hired->second;
+}
+
+} // namespace Quillon

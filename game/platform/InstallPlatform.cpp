@@ -1,0 +1,13 @@
+#include "game/platform/InstallPlatform.h"
+
+#include "game/platform/GamePlatformPort.h"
+#include "game/platform/ads/AdsActionManager.h"
+#include "game/platform/local/LocalAdCard.h"
+
+#include <memory>
+
+void InstallPlatform(Scene& scene) {
+    AdsActionManager::SetIsOpeningAds(false);
+    PlatformPort::Install(std::make_shared<GamePlatformPort>());
+    LocalAdCard::HoldBackKeyWhileOpen(scene);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the economy asks of the platform layer: analytics reports, and later the rewarded ads. The platform installs
+// its implementation; until then every request is ignored, so that the economy runs without outside services.
+#include <memory>
+#include <string>
+
+class PlatformPort {
+public:
+    virtual ~PlatformPort() = default;
+
+    // The installed port, or one that does nothing.
+    static PlatformPort& Get();
+    // Null puts the do-nothing port back. An installed port is dropped when the run is torn down.
+    static void Install(std::shared_ptr<PlatformPort> port);
+
+    // Analytics
+    // A step of the map funnel: mapAction is "start" or "complete".
+    virtual void LogMapFunnel(const std::string& /*mapId*/, const std::string& /*mapAction*/) {}
+    // Rebuilds the cached player, machine and manager summaries that ride along with every event.
+    virtual void ClearAndCacheLogInfos() {}
+    // A story mission claimed.
+    virtual void LogMissionCompleted(int /*missionId*/) {}
+    // A tutorial step done, or marked done because the player had already done what it teaches (skipped).
+    virtual void LogTutorial(int /*step*/, bool /*skipped*/) {}
+};
