@@ -48,7 +48,7 @@ TEST_F(SoundAssetsTest, EverySoundTheGameAsksForIsThere) {
     }
 }
 
-TEST_F(SoundAssetsTest, EverySoundIsShortSoftAndNeverSilentAndTheMusicLoopsWithoutASeam) {
+TEST_F(SoundAssetsTest, EverySoundIsShortSoftAndNeverSilentAndEveryLoopIsWithoutASeam) {
     const int minusOneDb = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20));
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(Assets::Root() / "Sounds")) {
@@ -64,13 +64,14 @@ TEST_F(SoundAssetsTest, EverySoundIsShortSoftAndNeverSilentAndTheMusicLoopsWitho
         const int peak = Peak(samples);
         EXPECT_LE(peak, minusOneDb);
         EXPECT_GE(peak, minusOneDb / 8) << "too quiet to be heard over the music";
+        // Effects are short; a working machine or an idling engine may hum in a loop of its own.
         if (file.extension() == ".sfx") {
-            EXPECT_FALSE(clip->Loops());
             EXPECT_LE(clip->Duration(), 3.0);
-            continue;
+            if (!clip->Loops()) continue;
+        } else {
+            EXPECT_TRUE(clip->Loops());
+            EXPECT_GE(clip->Duration(), 60.0);
         }
-        EXPECT_TRUE(clip->Loops());
-        EXPECT_GE(clip->Duration(), 60.0);
         const int channels = clip->Channels();
         for (int c = 0; c < channels; ++c) {
             int seam = std::abs(samples[c] - samples[samples.size() - channels + c]);
