@@ -183,7 +183,8 @@ void OrderService::Clear() {
 
 void OrderService::RegisterCooldown() {
     _cooldownNewOrder.Release();
-    if (!Data().OrdersRandom.empty()) return;
+    // The countdowns run on the scene's timers; with no scene, none runs.
+    if (!Data().OrdersRandom.empty() || !Scene::HasCurrent()) return;
     _cooldownNewOrder = Scene::Current().Timers().Every(1, [this] { OnCooldownTick(); });
 }
 
@@ -336,6 +337,7 @@ void OrderService::OnRecurringSwitch(bool on) {
 }
 
 void OrderService::StartRecurringCountdown() {
+    if (!Scene::HasCurrent()) return;
     _intervalForRecurringOrder = Scene::Current().Timers().EveryFrame([this] {
         RecurringCooldownTime.Set(RecurringCooldownTime.Value() - Time::UnscaledDeltaTime());
         if (RecurringCooldownTime.Value() <= 0) CreateRecurringOrder();

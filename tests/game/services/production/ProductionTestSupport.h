@@ -26,7 +26,10 @@ struct RecordingWorld : WorldPort {
     void DestroyMap() override { calls.push_back("DestroyMap"); }
     void BackCameraToInitPoint() override { calls.push_back("BackCamera"); }
     void PlayCoinEffect(const glm::vec3&) override { calls.push_back("CoinEffect"); }
+    // The juice warehouse holds what the test puts in it.
+    std::vector<StoredProduct> JuiceWarehouseProducts() override { return goods; }
     std::vector<std::string> calls;
+    std::vector<StoredProduct> goods;
 };
 
 struct RecordingScreens : ScreenPort {
@@ -92,7 +95,7 @@ protected:
     std::shared_ptr<RecordingPlatform> platform;
     std::unique_ptr<MapEventLog> events;
 
-private:
+    // Fresh recording ports for this run.
     void InstallPorts() {
         world = std::make_shared<RecordingWorld>();
         screens = std::make_shared<RecordingScreens>();
@@ -104,6 +107,7 @@ private:
         WorldPort::Events().AddEventHandler(EVENT_HANDLER(*events, OnMapEvent));
     }
 
+private:
     void WriteCampaign() {
         // The third map stands between the others: the series follows Index, not the table order.
         Sheet("ConfigMap", "ID\tPath\tIndex\tCoinNeed\tGoldNeed\tInComeMultiplier\tVehicleMaxQuantity\t"
