@@ -2,6 +2,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ModelPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace {
 struct Source {
     std::filesystem::path file;
     bool svg = false;
+    bool model = false;  // a picture asset, drawn from a model
     glm::vec4 border{0}; // in the SVG's own units
 };
 
@@ -28,6 +30,8 @@ struct Cache {
     std::map<std::string, std::pair<SpriteRef, Source>, std::less<>> single;
     std::map<std::string, Atlas, std::less<>> atlases;
     std::set<std::string, std::less<>> missing;
+    // Model pictures were drawn clear while the renderer could not draw.
+    bool waiting = false;
 };
 
 Cache& State() {
@@ -51,21 +55,27 @@ glm::vec4 ReadBorder(const std::filesystem::path& file) {
 }
 
 std::optional<Source> FindSource(std::string_view path) {
-    auto file = Assets::Find(path, {".svg", ".png"});
+    auto file = Assets::Find(path, {".svg", ".png", ".pic"});
     if (!file) return std::nullopt;
     Source source;
     source.file = *file;
     source.svg = file->extension() == ".svg";
+    source.model = file->extension() == ".pic";
     if (source.svg) source.border = ReadBorder(*file);
     return source;
 }
 
 Image Rasterise(const Source& source) {
+    if (source.model) {
+        State().waiting |= !ModelPicture::CanDraw();
+        return ModelPicture::Draw(source.file, State().rasterScale);
+    }
     return Image::Load(source.file.string(), source.svg ? State().rasterScale : 1);
 }
 
-// Pixels per canvas unit of a picture: SVGs follow the raster scale, PNGs are drawn one pixel to a unit.
-float PixelsPerUnit(const Source& source) { return 100 * (source.svg ? State().rasterScale : 1); }
+// Pixels per canvas unit of a picture: SVGs and model pictures follow the raster scale, PNGs are drawn one pixel to a
+// unit.
+float PixelsPerUnit(const Source& source) { return 100 * (source.svg || source.model ? State().rasterScale : 1); }
 
 void Fill(Sprite& sprite, const Source& source, const Image& image, std::shared_ptr<Texture> texture, glm::vec4 uv) {
     float ppu = PixelsPerUnit(source);
@@ -153,7 +163,7 @@ Atlas* LoadAtlas(std::string_view atlasPath) {
     std::vector<std::filesystem::path> files;
     for (auto& entry : std::filesystem::directory_iterator(folder, error)) {
         auto ext = entry.path().extension();
-        if (ext == ".svg" || ext == ".png") files.push_back(entry.path());
+        if (ext == ".svg" || ext == ".png" || ext == ".pic") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     Atlas atlas;
@@ -210,12 +220,19 @@ SpriteRef Sprites::Parse(std::string_view text) {
 
 void Sprites::SetRasterScale(float scale) {
     auto& cache = State();
-    if (scale <= 0 || scale == cache.rasterScale) return;
+    if (scale <= 0) return;
+    bool rescale = scale != cache.rasterScale;
+    bool develop = cache.waiting && ModelPicture::CanDraw();
+    if (!rescale && !develop) return;
     cache.rasterScale = scale;
+    cache.waiting = false;
+    auto redraw = [&](const Source& source) { return source.model || (rescale && source.svg); };
     for (auto& [path, entry] : cache.single)
-        if (entry.second.svg) LoadSingle(*entry.first, entry.second);
+        if (redraw(entry.second)) LoadSingle(*entry.first, entry.second);
     for (auto& [path, atlas] : cache.atlases)
-        PackAtlas(atlas);
+        if (rescale || std::any_of(atlas.sources.begin(), atlas.sources.end(),
+                                   [&](const auto& named) { return redraw(named.second); }))
+            PackAtlas(atlas);
 }
 
 float Sprites::RasterScale() { return State().rasterScale; }

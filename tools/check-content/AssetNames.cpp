@@ -1,10 +1,14 @@
 #include "tools/check-content/AssetNames.h"
 
 #include "engine/base/Assets.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/ModelPicture.h"
 #include "game/common/GameSprite.h"
 #include "tools/check-content/Content.h"
+
+#include <boost/mp11/algorithm.hpp>
 
 #include <algorithm>
 #include <map>
@@ -110,6 +114,10 @@ void CollectSprites(const Content& c, Collector& out) {
         out.Add<ConfigChest>(F::LooseSprite, std::string(EnumName(chest.SpriteName)), i);
         out.Add<ConfigChest>(F::ShopAtlas, "shop_chest_" + chest.ID, i);
     }
+    // The sprite service's own names: currencies, rewards, product stages, chests and the combo.
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<SpriteName>>([&](auto name) {
+        if (name.value != SpriteName::Total) out.AddCode(F::LooseSprite, name.name);
+    });
 }
 
 void CollectAtlases(const Content& c, Collector& out) {
@@ -164,7 +172,28 @@ private:
     std::filesystem::path _previous;
 };
 
-bool PictureExists(std::string_view path) { return Assets::Find(path, {".svg", ".png"}).has_value(); }
+std::optional<std::filesystem::path> FindPicture(std::string_view path) {
+    return Assets::Find(path, {".svg", ".png", ".pic"});
+}
+
+// Why the picture at the path cannot be shown: missing, unreadable, or a model picture whose template has a fault.
+// Empty when it can.
+std::string PictureProblem(std::string_view path) {
+    auto file = FindPicture(path);
+    if (!file) return fmt::format("no picture '{}'", path);
+    if (file->extension() != ".pic") {
+        if (Image::Load(file->string()).Empty()) return fmt::format("the picture '{}' does not read", path);
+        return {};
+    }
+    std::string error;
+    auto view = ModelPicture::Read(*file, &error);
+    if (!view) return error;
+    auto model = Template::Load(view->Template);
+    if (!model) return fmt::format("the picture '{}' shows no template '{}'", path, view->Template);
+    if (!model->Errors().empty())
+        return fmt::format("the picture '{}' shows '{}': {}", path, view->Template, model->Errors().front());
+    return {};
+}
 
 // The atlas folders that the sprite service's template sets.
 std::map<AssetFamily, std::string> AtlasFolders() {
@@ -195,10 +224,11 @@ std::map<std::string, std::string> CollectionSprites() {
     return sprites;
 }
 
-bool SpriteTextExists(std::string_view text) {
+// A sprite as a template writes it: "Folder/Name", or "Atlas:Name" for a picture of the atlas folder.
+std::string SpriteTextProblem(std::string_view text) {
     size_t colon = text.find(':');
-    if (colon == std::string_view::npos) return PictureExists(text);
-    return PictureExists(std::string(text.substr(0, colon)) + "/" + std::string(text.substr(colon + 1)));
+    if (colon == std::string_view::npos) return PictureProblem(text);
+    return PictureProblem(std::string(text.substr(0, colon)) + "/" + std::string(text.substr(colon + 1)));
 }
 
 std::string FamilyName(AssetFamily family) {
@@ -221,7 +251,9 @@ std::string FamilyName(AssetFamily family) {
 } // namespace
 
 const std::vector<AssetFamily>& CheckedAssetFamilies() {
-    static const std::vector<AssetFamily> families{};
+    static const std::vector<AssetFamily> families{AssetFamily::LooseSprite, AssetFamily::ManagerAtlas,
+                                                   AssetFamily::ShopAtlas, AssetFamily::AvatarAtlas,
+                                                   AssetFamily::SeaportAtlas};
     return families;
 }
 
@@ -269,15 +301,19 @@ void CheckNamedAssets(const Content& content, const std::vector<AssetFamily>& fa
         }
         case AssetFamily::LooseSprite: {
             auto pointed = collection.find(asset.Name);
-            bool exists = pointed != collection.end() ? SpriteTextExists(pointed->second)
-                                                      : PictureExists("Sprites/" + asset.Name);
-            if (!exists) report(fmt::format("no picture 'Sprites/{}'", asset.Name));
+            std::string problem = pointed != collection.end() ? SpriteTextProblem(pointed->second)
+                                                              : PictureProblem("Sprites/" + asset.Name);
+            if (!problem.empty()) report(problem);
             break;
         }
         default: {
             auto folder = atlases.find(asset.Family);
-            if (folder != atlases.end() && !PictureExists(folder->second + "/" + asset.Name))
+            if (folder == atlases.end()) break;
+            std::string path = folder->second + "/" + asset.Name;
+            if (!FindPicture(path))
                 report(fmt::format("no {} '{}' in '{}'", FamilyName(asset.Family), asset.Name, folder->second));
+            else if (std::string problem = PictureProblem(path); !problem.empty())
+                report(problem);
         }
         }
     }

@@ -12,7 +12,8 @@ class Content;
 enum class AssetFamily {
     // Object templates: the path columns, the vine stage variants, and "Prefabs/GameSprite" and the manager character.
     Template,
-    // Pictures under Sprites/ by name: the factory pictures, the machine upgrade pictures, the chests.
+    // Pictures under Sprites/ by name: the factory pictures, the machine upgrade pictures, the chests and the other
+    // named sprites of the sprite service, which its collection may point elsewhere.
     LooseSprite,
     // Sprites of the atlases that the template "Prefabs/GameSprite" names.
     ManagerAtlas,
@@ -31,11 +32,11 @@ struct NamedAsset {
     int Line = 0;
 };
 
-// The families whose assets are in the repository. None yet: the tables name only templates and pictures that the
-// world and the screens bring.
+// The families whose assets are in the repository: every sprite. The templates come with the world.
 const std::vector<AssetFamily>& CheckedAssetFamilies();
 
 // Every asset named, in table order, each once per place that names it.
 std::vector<NamedAsset> CollectNamedAssets(const Content& content);
-// Reports every asset of the given families that is not there, or that does not read.
+// Reports every asset of the given families that is not there, or that does not read: an SVG or PNG that does not
+// load, a model picture whose text or template has a fault.
 void CheckNamedAssets(const Content& content, const std::vector<AssetFamily>& families);
