@@ -11,6 +11,7 @@
 #include "game/platform/InstallPlatform.h"
 #include "game/platform/ads/AdsManager.h"
 #include "game/ui/common/RewardedAdsButton.h"
+#include "game/world/map/MapWorldPort.h"
 
 namespace {
 Game::StartScene& StartSceneHook() {
@@ -44,6 +45,7 @@ std::unique_ptr<Game> Game::Open(const Setup& setup, std::string* error) {
     // The framework's services come up first, before anything of the start scene can ask for them.
     Quillon::SystemInstall::Boot(scene, *game->_store);
     InstallPlatform(scene);
+    MapWorldPort::Install();
     RewardedAdsButton::SetAvailability([] { return AdsManager::Instance().IsRewardedAdsAvailable(); });
     return game;
 }

@@ -1,0 +1,10 @@
+#include "game/world/MainGameDefine.h"
+
+const std::string& MainGameDefine::ProductName(ProductType type) {
+    static const std::string names[] = {
+        "Product_0", "Product_1",     "Product_2", "Raw juice barrel", "Blended juice barrel",
+        "Product_5", "Product_Packed"};
+    static const std::string none;
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < 7 ? names[index] : none;
+}

@@ -1,0 +1,47 @@
+#include "game/world/map/MapWorldPort.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "game/world/map/Map.h"
+#include "game/world/products/Package.h"
+#include "game/world/stores/JuiceWarehouse.h"
+
+#include <memory>
+
+void MapWorldPort::Install() { WorldPort::Install(std::make_shared<MapWorldPort>()); }
+
+void MapWorldPort::CreateMap(const Quillon::ConfigMapData& row) {
+    if (!Scene::HasCurrent()) {
+        Log::Error("There is no scene to make the map {} in", row.ID);
+        return;
+    }
+    Ref<Node> root = Instantiate(row.Path);
+    if (!root) return;
+    if (!root->GetComponent<Map>()) Log::Error("The map template {} carries no Map", row.Path);
+}
+
+void MapWorldPort::DestroyMap() {
+    Map* map = Map::Instance();
+    if (!map) return;
+    Map::SetInstance(nullptr);
+    map->GetScene().DestroyImmediate(&map->GetNode());
+}
+
+std::vector<StoredProduct> MapWorldPort::JuiceWarehouseProducts() {
+    Map* map = Map::Instance();
+    auto* warehouse = map ? map->JuiceWarehouse() : nullptr;
+    return warehouse ? Describe(warehouse->GetProducts()) : std::vector<StoredProduct>{};
+}
+
+std::vector<StoredProduct> MapWorldPort::Describe(const ProductList& products) {
+    std::vector<StoredProduct> stored;
+    for (const Ref<IProduct>& product : products) {
+        if (!product) continue;
+        StoredProduct item{product->GetProductType(), product->CoinValue(), product->LogValue(), 0};
+        if (auto* package = dynamic_cast<const Package*>(product.Get()))
+            item.QuantityProductContain = package->QuantityProductContain();
+        stored.push_back(item);
+    }
+    return stored;
+}

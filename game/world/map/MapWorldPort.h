@@ -1,0 +1,20 @@
+#pragma once
+// The world's answers to the economy: making and tearing down the map, and what only the world objects know.
+#include "game/services/WorldPort.h"
+#include "game/world/products/IProduct.h"
+
+class MapWorldPort : public WorldPort {
+public:
+    // Puts the world's port in place of the do-nothing one; the app calls it once at start-up.
+    static void Install();
+
+    // Makes the map from its template at the row's Path, at the root of the current scene.
+    void CreateMap(const Quillon::ConfigMapData& row) override;
+    // Destroys the current map at once, with every object on it.
+    void DestroyMap() override;
+
+    std::vector<StoredProduct> JuiceWarehouseProducts() override;
+
+    // Products as the orders value them, in the list's order; dead handles are skipped.
+    static std::vector<StoredProduct> Describe(const ProductList& products);
+};

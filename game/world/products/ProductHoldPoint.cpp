@@ -1,0 +1,5 @@
+#include "game/world/products/ProductHoldPoint.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(ProductHoldPoint)

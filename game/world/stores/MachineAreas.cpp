@@ -1,0 +1,18 @@
+#include "game/world/stores/MachineAreas.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(SortAndCleanInputAreaSub)
+REGISTER_COMPONENT(SortAndCleanInputArea)
+REGISTER_COMPONENT(SortAndCleanOutputAreaSub)
+REGISTER_COMPONENT(SortAndCleanOutputArea)
+REGISTER_COMPONENT(CleanStorageSub)
+REGISTER_COMPONENT(CleanStorage)
+REGISTER_COMPONENT(CrusherMachineInputAreaSub)
+REGISTER_COMPONENT(CrusherMachineInputArea)
+REGISTER_COMPONENT(CrusherMachineOutputAreaSub)
+REGISTER_COMPONENT(CrusherMachineOutputArea)
+REGISTER_COMPONENT(BlenderMachineOutputAreaSub)
+REGISTER_COMPONENT(BlenderMachineOutputArea)
+REGISTER_COMPONENT(PasteurizeMachineOutputAreaSub)
+REGISTER_COMPONENT(PasteurizeMachineOutputArea)
