@@ -1,5 +1,6 @@
 // The models of the valley's people and vehicles read cleanly from the real assets, carry the states, clip events
 // and named points that the world drives them by, and play each of their states for a while without an error.
+#include "RealAssetsFixture.h"
 #include "engine/animation/AnimationSystems.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -115,19 +116,7 @@ bool ReachedFromAnyState(const AnimatorController& controller, const std::string
     return false;
 }
 
-struct CharacterModelsTest : ::testing::Test {
-    CharacterModelsTest() {
-        Assets::SetRoot(SUNPRESS_SOURCE_DIR "/assets");
-        AssetCache::Clear();
-        Time::Reset();
-        AnimationSystems::Install(scene);
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60)
-            scene.RunFrame(1.0f / 60);
-    }
-    Scene scene;
-};
+using CharacterModelsTest = RealAssetsFixture;
 } // namespace
 
 TEST_F(CharacterModelsTest, EveryModelReadsCleanlyWithTheStatesPointsAndSoundsTheWorldNeeds) {
@@ -182,17 +171,17 @@ TEST_F(CharacterModelsTest, EveryStatePlaysWithoutAnErrorAndEverySpecialComesBac
             Enter(*animator, model.states, i);
             bool reached = false;
             for (int frame = 0; frame < 60; ++frame) {
-                Run(1.0f / 60);
+                RunFor(1.0f / 60);
                 reached = reached || animator->IsInState(state) || animator->NextStateName() == state;
             }
             EXPECT_TRUE(reached) << state << " was never played";
             if (state.rfind("Special", 0) == 0) {
-                Run(4);
+                RunFor(4);
                 EXPECT_TRUE(animator->IsInState("Idle")) << state << " ended in " << animator->CurrentStateName();
             }
         }
         Enter(*animator, model.states, 0);
-        Run(1);
+        RunFor(1);
         EXPECT_EQ(animator->CurrentStateName(), model.states.front());
         EXPECT_EQ(Log::ErrorCount(), errors);
         scene.DestroyImmediate(made.Get());
@@ -212,14 +201,14 @@ TEST_F(CharacterModelsTest, ThePlanterLiftsTheSeedlingThenSetsItOnlyWhilePlantin
 
     for (const char* phase : {"Dig", "Prune", "Fertilize", "Watering"}) {
         animator->SetTrigger(phase);
-        Run(3);
+        RunFor(3);
     }
     EXPECT_TRUE(heard.empty()) << heard.front().first;
 
     animator->SetTrigger("Nail");
-    Run(6);
+    RunFor(6);
     animator->SetTrigger("Grow");
-    Run(2);
+    RunFor(2);
     const std::vector<std::pair<std::string, int>> planting = {{"CallAttachToPoint", 0}, {"CallAttachToPoint", 1}};
     EXPECT_EQ(heard, planting);
 }

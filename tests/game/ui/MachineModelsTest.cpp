@@ -2,6 +2,7 @@
 // cleanly, holds the parts the world code looks for, and plays its clips for a while without a warning. A machine's
 // cycle is driven by its triggers, as the machine drives it, and the events it raises are checked against the parts
 // of the model and the steps of the products.
+#include "RealAssetsFixture.h"
 #include "engine/animation/AnimationSystems.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -69,31 +70,12 @@ void CollectColours(const Node& node, std::vector<std::string>& out) {
         CollectColours(*child, out);
 }
 
-struct MachineModelsTest : ::testing::Test {
-    void SetUp() override {
-        Assets::SetRoot(SUNPRESS_SOURCE_DIR "/assets");
-        Lifetime::TeardownAll();
-        AssetCache::Clear();
-        Time::Reset();
-        AnimationSystems::Install(scene);
-        Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink({});
-        Lifetime::TeardownAll();
-    }
-
+struct MachineModelsTest : RealAssetsFixture {
     Ref<Node> Make(const std::string& path) {
         auto source = Template::Load(path);
         EXPECT_TRUE(source && source->Ok())
             << path << ": " << (source && !source->Errors().empty() ? source->Errors().front() : "");
         return source ? Instantiate(*source) : Ref<Node>();
-    }
-    void RunFor(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60)
-            scene.RunFrame(1.0f / 60);
     }
     // Every sound of the model reads.
     static void ExpectSounds(const Node& model, const std::string& path) {
@@ -102,9 +84,6 @@ struct MachineModelsTest : ::testing::Test {
             EXPECT_TRUE(clip && !clip->Empty()) << path << ": " << source->Clip;
         }
     }
-
-    Scene scene;
-    std::vector<std::string> problems;
 };
 } // namespace
 

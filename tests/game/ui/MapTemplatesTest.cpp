@@ -1,6 +1,7 @@
 // The five maps as the world loads them: each reads cleanly from the real assets and runs a moment without a
 // warning, holds exactly the numbered spawn points and roads of docs/map-points.md, every road joins what that page
 // says it joins, the feature characters have their routes, and the camera's walls close round every fixed object.
+#include "RealAssetsFixture.h"
 #include "engine/animation/AnimationSystems.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -229,25 +230,7 @@ std::vector<std::pair<int, std::string>> FixedPoints() {
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
-struct MapTemplatesTest : ::testing::Test {
-    void SetUp() override {
-        Assets::SetRoot(SUNPRESS_SOURCE_DIR "/assets");
-        Lifetime::TeardownAll();
-        AssetCache::Clear();
-        Time::Reset();
-        AnimationSystems::Install(scene);
-        Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) problems.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink({});
-        Lifetime::TeardownAll();
-    }
-
-    Scene scene;
-    std::vector<std::string> problems;
-};
+using MapTemplatesTest = RealAssetsFixture;
 } // namespace
 
 TEST_F(MapTemplatesTest, EveryMapHoldsThePagesPointsAndRoadsAndWallsRoundItsWorks) {
