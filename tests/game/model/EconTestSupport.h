@@ -10,6 +10,7 @@
 //         NextRun();                       // the game ends and starts again on the same save
 //         LoadSave();
 //     }
+#include "../../framework/core/TestStoreFolder.h"
 #include "../common/TempAssets.h"
 
 #include "engine/base/Log.h"
@@ -33,15 +34,12 @@
 #include <string>
 #include <string_view>
 
-class EconTest : public ::testing::Test {
+class EconTest : public ::testing::Test, protected TestStoreFolder {
 protected:
     static constexpr uint64_t Seed = 20260105;
 
     void SetUp() override {
-        static int counter = 0;
-        _folder = std::filesystem::temp_directory_path() /
-                  ("sunpress-econ-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(_folder);
+        MakeStoreFolder("econ");
         assets = std::make_unique<TempAssets>();
         assets->Write("Configs/ConfigProperty.tsv", ReadSource("assets/Configs/ConfigProperty.tsv"));
         Log::SetSink([this](LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
@@ -57,12 +55,11 @@ protected:
     void TearDown() override {
         _save.reset();
         Quillon::Lifetime::TeardownAll();
-        CloseStore();
+        RemoveStoreFolder();
         Time::InstallClock(std::make_shared<SystemClock>());
         Time::Reset();
         Log::SetSink({});
         assets.reset();
-        std::filesystem::remove_all(_folder);
     }
 
     // A small table for this test, as Configs/<name>.tsv: a row of column names, then rows, tab-separated. Write it
@@ -98,19 +95,6 @@ protected:
         Time::BeginFrame(static_cast<float>(seconds));
     }
 
-    // Opens the store of this test and hands it to the framework.
-    Store& OpenStore() {
-        std::string error;
-        store = Store::Open(_folder, &error);
-        EXPECT_TRUE(store) << error;
-        Quillon::DeviceStore::Use(store.get());
-        return *store;
-    }
-    // Commits and lets the folder go, as the game does when it ends.
-    void CloseStore() {
-        Quillon::DeviceStore::Use(nullptr);
-        store.reset();
-    }
     // The game ending and starting again on the same save. The sheets and the clock stay; call LoadSave again.
     void NextRun() {
         _save.reset();
@@ -125,7 +109,6 @@ protected:
 
     std::unique_ptr<TempAssets> assets;
     std::shared_ptr<VirtualClock> clock;
-    std::unique_ptr<Store> store;
     std::string logged;
 
 private:
@@ -136,6 +119,5 @@ private:
         return text.str();
     }
 
-    std::filesystem::path _folder;
     std::unique_ptr<Quillon::LocalSaveSystem> _save;
 };
