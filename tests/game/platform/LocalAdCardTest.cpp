@@ -1,5 +1,6 @@
 // The stand-in ad on screen: it covers every screen, takes every touch and the back key, changes nothing of the life
 // cycle, and is drawn as a poster of the game's own look. With SUNPRESS_SHOT_DIR set, its picture is saved there.
+#include "../../engine/render/GlTestContext.h"
 #include "PlatformFixture.h"
 
 #include "engine/render/Renderer.h"
@@ -39,18 +40,6 @@ struct LocalAdCardTest : PlatformTest {
     }
 };
 
-bool GlReady() {
-    static const bool ready = [] {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_Window* window = SDL_CreateWindow("ad card", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        return window && SDL_GL_CreateContext(window) && Renderer::Init(4);
-    }();
-    return ready;
-}
 } // namespace
 
 TEST_F(LocalAdCardTest, TakesEveryTouchAndTheBackKeyAndLeavesTheLifeCycleAlone) {
@@ -84,7 +73,7 @@ TEST_F(LocalAdCardTest, TakesEveryTouchAndTheBackKeyAndLeavesTheLifeCycleAlone) 
 }
 
 TEST_F(LocalAdCardTest, IsDrawnAsAPoster) {
-    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    REQUIRE_GL();
     ScreenBelow();
     LocalAdCard::Open(true, [](bool) {});
     RunFor(1.2);

@@ -1,5 +1,6 @@
 // The shared dialogs drawn over a stand-in world, at the design size and at the widest screen we support. With
 // SUNPRESS_SHOT_DIR set, the pictures are saved there to be looked at.
+#include "../../engine/render/GlTestContext.h"
 #include "ScreenFixture.h"
 
 #include "engine/render/Renderer.h"
@@ -15,19 +16,6 @@
 #include <cstdlib>
 
 namespace {
-bool GlReady() {
-    static const bool ready = [] {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_Window* window = SDL_CreateWindow("screen shots", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        return window && SDL_GL_CreateContext(window) && Renderer::Init(4);
-    }();
-    return ready;
-}
-
 struct ScreenShotsTest : ScreenFixture {
     ScreenShotsTest() {
         // A bright stand-in for the world, so that the dim and the card's edges show.
@@ -63,7 +51,7 @@ struct ScreenShotsTest : ScreenFixture {
 } // namespace
 
 TEST_F(ScreenShotsTest, QuestionDialog) {
-    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    REQUIRE_GL();
     Popup_QuestionView::Show(ShowType::Push, ViewLayerType::Topmost,
                              {std::string("NEW SEASON PASS"),
                               std::string("Are you sure you want to start new Season Pass?"), std::string("Ok"),
@@ -82,7 +70,7 @@ TEST_F(ScreenShotsTest, QuestionDialog) {
 }
 
 TEST_F(ScreenShotsTest, PriceDialog) {
-    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    REQUIRE_GL();
     PopUp_Question_IconView::Show(
         ShowType::Push, ViewLayerType::Topmost,
         {PopUp_Question_IconViewData{"Purchase Seeds", "Buy", "No", 500, 1200, {}, {}, true}});

@@ -1,6 +1,7 @@
 // The shared screen pieces keep to the house's measures: text of at least 18, touch targets of at least 56 units,
 // every label whole at every shape of screen; and a sheet of all of them is drawn to be looked at (saved in
 // SUNPRESS_SHOT_DIR when set).
+#include "../../engine/render/GlTestContext.h"
 #include "ScreenFixture.h"
 
 #include "engine/render/Renderer.h"
@@ -51,18 +52,6 @@ struct SharedTemplatesTest : ScreenFixture {
     Node* sheet = nullptr;
 };
 
-bool GlReady() {
-    static const bool ready = [] {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_Window* window = SDL_CreateWindow("sheet", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        return window && SDL_GL_CreateContext(window) && Renderer::Init(4);
-    }();
-    return ready;
-}
 } // namespace
 
 TEST_F(SharedTemplatesTest, EveryPieceReadsCleanlyWithTextOfAtLeast18) {
@@ -154,7 +143,7 @@ TEST_F(SharedTemplatesTest, TheSheetOfPiecesDraws) {
     Frame();
     for (auto& label : ::UISystem::Labels(scene))
         EXPECT_FALSE(label.clipped) << label.text;
-    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    REQUIRE_GL();
     DrawList2D list;
     ::UISystem::Draw(list, scene);
     Renderer::Render(scene, list, 1280, 800);

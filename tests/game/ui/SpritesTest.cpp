@@ -1,6 +1,7 @@
 // Every sprite that the tables and the sprite service name, fetched as the game fetches them: through GameSprite made
 // from its template. With a renderer, every picture drawn from a model must show its model whole on a clear ground;
 // with SUNPRESS_SHOT_DIR set, contact sheets of each family are saved there, on cream cards, to be looked at.
+#include "../../engine/render/GlTestContext.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Reflect.h"
 #include "engine/base/Screen.h"
@@ -37,19 +38,6 @@
 using namespace Quillon;
 
 namespace {
-bool GlReady() {
-    static const bool ready = [] {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_Window* window = SDL_CreateWindow("sprites", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        return window && SDL_GL_CreateContext(window) && Renderer::Init(4);
-    }();
-    return ready;
-}
-
 struct Named {
     std::string family;
     std::string name;
@@ -246,7 +234,7 @@ TEST_F(SpritesTest, EveryNamedSpriteIsThereAtItsSize) {
 }
 
 TEST_F(SpritesTest, EveryModelPictureShowsItsModelWhole) {
-    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    REQUIRE_GL();
     AskForEverything();
     for (const Named& item : named) {
         auto view = ModelView(item);
@@ -265,7 +253,7 @@ TEST_F(SpritesTest, EveryModelPictureShowsItsModelWhole) {
 TEST_F(SpritesTest, ContactSheets) {
     const char* dir = std::getenv("SUNPRESS_SHOT_DIR");
     if (!dir) GTEST_SKIP() << "set SUNPRESS_SHOT_DIR to save the contact sheets";
-    if (!GlReady()) GTEST_SKIP() << "no GL ES 3.0 context";
+    REQUIRE_GL();
     AskForEverything();
     std::vector<const Named*> everything;
     for (const char* family : {"named", "factory", "machine", "shop", "manager", "avatar", "seaport"}) {
