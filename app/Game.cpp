@@ -23,7 +23,12 @@ Game::StartScene& StartSceneHook() {
 void Game::SetStartScene(StartScene build) { StartSceneHook() = build ? std::move(build) : DefaultStartScene; }
 
 void Game::DefaultStartScene(Scene& scene) {
-    // Until the game has its own start scene. Without the test scene, a bare camera fills the window with its sky.
+    // The game's own scene; the engine's test valley stands in where it is missing, and without either a bare
+    // camera fills the window with its sky.
+    if (Assets::Find("Scenes/Main", {".xml"})) {
+        Instantiate("Scenes/Main");
+        return;
+    }
     if (Assets::Find("Scenes/TestScene", {".xml"})) {
         Instantiate("Scenes/TestScene");
         return;

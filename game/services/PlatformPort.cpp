@@ -1,22 +1,7 @@
 #include "game/services/PlatformPort.h"
 
-#include "framework/core/Lifetime.h"
+#include "game/services/PortSlot.h"
 
-namespace {
-// Left to leak at exit: static handles die after main returns.
-std::shared_ptr<PlatformPort>& Installed() {
-    static auto* port = new std::shared_ptr<PlatformPort>();
-    return *port;
-}
-} // namespace
+PlatformPort& PlatformPort::Get() { return PortSlot<PlatformPort>::Get(); }
 
-PlatformPort& PlatformPort::Get() {
-    static auto* idle = new PlatformPort();
-    auto& port = Installed();
-    return port ? *port : *idle;
-}
-
-void PlatformPort::Install(std::shared_ptr<PlatformPort> port) {
-    Installed() = std::move(port);
-    if (Installed()) Quillon::Lifetime::AtTeardown([] { Installed().reset(); });
-}
+void PlatformPort::Install(std::shared_ptr<PlatformPort> port) { PortSlot<PlatformPort>::Install(std::move(port)); }

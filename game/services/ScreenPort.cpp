@@ -1,22 +1,7 @@
 #include "game/services/ScreenPort.h"
 
-#include "framework/core/Lifetime.h"
+#include "game/services/PortSlot.h"
 
-namespace {
-// Left to leak at exit: static handles die after main returns.
-std::shared_ptr<ScreenPort>& Installed() {
-    static auto* port = new std::shared_ptr<ScreenPort>();
-    return *port;
-}
-} // namespace
+ScreenPort& ScreenPort::Get() { return PortSlot<ScreenPort>::Get(); }
 
-ScreenPort& ScreenPort::Get() {
-    static auto* idle = new ScreenPort();
-    auto& port = Installed();
-    return port ? *port : *idle;
-}
-
-void ScreenPort::Install(std::shared_ptr<ScreenPort> port) {
-    Installed() = std::move(port);
-    if (Installed()) Quillon::Lifetime::AtTeardown([] { Installed().reset(); });
-}
+void ScreenPort::Install(std::shared_ptr<ScreenPort> port) { PortSlot<ScreenPort>::Install(std::move(port)); }

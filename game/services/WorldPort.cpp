@@ -2,29 +2,18 @@
 
 #include "framework/core/Lifetime.h"
 #include "game/common/EventManager.h"
+#include "game/services/PortSlot.h"
 
 namespace {
-// Left to leak at exit: static handles die after main returns.
-std::shared_ptr<WorldPort>& Installed() {
-    static auto* port = new std::shared_ptr<WorldPort>();
-    return *port;
-}
 EventManager*& Bus() {
     static EventManager* bus = nullptr;
     return bus;
 }
 } // namespace
 
-WorldPort& WorldPort::Get() {
-    static auto* idle = new WorldPort();
-    auto& port = Installed();
-    return port ? *port : *idle;
-}
+WorldPort& WorldPort::Get() { return PortSlot<WorldPort>::Get(); }
 
-void WorldPort::Install(std::shared_ptr<WorldPort> port) {
-    Installed() = std::move(port);
-    if (Installed()) Quillon::Lifetime::AtTeardown([] { Installed().reset(); });
-}
+void WorldPort::Install(std::shared_ptr<WorldPort> port) { PortSlot<WorldPort>::Install(std::move(port)); }
 
 EventManager& WorldPort::Events() {
     if (!Bus()) {
