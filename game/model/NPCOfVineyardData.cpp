@@ -8,25 +8,16 @@ namespace Quillon {
 
 void NPCOfVineyardData::Init() {
     const OrderedMap<std::string, int> hired = Owner;
-    for (const auto& [id, count] : hired) {
-        auto level = Level.find(id);
-        InsertOrUpdateNpcManager(id, level == Level.end() ? 1 : level->second);
-    }
+    for (const auto& [id, count] : hired)
+        InsertOrUpdateNpcManager(id, LevelOf(Level, id));
 }
 
 std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(std::string id, int level) {
-    if (auto cached = _npcs.find(id); cached != _npcs.end()) {
-        cached->second->Upgrade(level);
-        return cached->second;
-    }
-    auto npc = std::make_shared<UserNPCOfVineYard>(id, level);
-    _npcs.insert_or_assign(id, npc);
-    return npc;
+    return _npcs.InsertOrUpdate(id, level);
 }
 
 std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(std::string id) {
-    if (auto cached = _npcs.find(id); cached != _npcs.end()) return cached->second;
-    return InsertOrUpdateNpcManager(std::move(id), 1);
+    return _npcs.GetOrMake(id);
 }
 
 std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::GetNpc(std::string id) {
@@ -76,7 +67,7 @@ void NPCOfVineyardData::Upgrade(std::string id) {
 void NPCOfVineyardData::Clear() {
     Owner.clear();
     Level.clear();
-    _npcs.clear();
+    _npcs.Clear();
 }
 
 int NPCOfVineyardData::Hired(const std::string& id) const {

@@ -2,6 +2,7 @@
 // The vineyard workers of the current map: how many of each worker id are hired, and the level they share. Every
 // worker id asked about has a wrapper with its costs, income and cycle time.
 #include "engine/base/OrderedMap.h"
+#include "game/model/WrapperCache.h"
 
 #include <boost/describe.hpp>
 
@@ -42,7 +43,7 @@ struct NPCOfVineyardData {
     OrderedMap<std::string, int> Level;
 
 private:
-    OrderedMap<std::string, std::shared_ptr<UserNPCOfVineYard>> _npcs;
+    WrapperCache<UserNPCOfVineYard> _npcs;
 };
 BOOST_DESCRIBE_STRUCT(NPCOfVineyardData, (), (Owner, Level))
 

@@ -6,41 +6,29 @@ namespace Quillon {
 
 void VehicleData::Init() {
     const OrderedMap<std::string, int> owned = Owner;
-    for (const auto& [id, count] : owned) {
-        auto level = Level.find(id);
-        InsertOrUpdate(id, level == Level.end() ? 1 : level->second);
-    }
+    for (const auto& [id, count] : owned)
+        InsertOrUpdate(id, LevelOf(Level, id));
 }
 
 std::shared_ptr<UserVehicle> VehicleData::InsertOrUpdate(std::string id, int level) {
-    if (auto cached = _vehicles.find(id); cached != _vehicles.end()) {
-        cached->second->Upgrade(level);
-        return cached->second;
-    }
-    auto vehicle = std::make_shared<UserVehicle>(id, level);
-    _vehicles.insert_or_assign(id, vehicle);
-    return vehicle;
+    return _vehicles.InsertOrUpdate(id, level);
 }
 
-std::shared_ptr<UserVehicle> VehicleData::InsertOrUpdate(std::string id) {
-    if (auto cached = _vehicles.find(id); cached != _vehicles.end()) return cached->second;
-    return InsertOrUpdate(std::move(id), 1);
-}
+std::shared_ptr<UserVehicle> VehicleData::InsertOrUpdate(std::string id) { return _vehicles.GetOrMake(id); }
 
 std::shared_ptr<UserVehicle> VehicleData::GetNpc(std::string id) { return InsertOrUpdate(std::move(id)); }
 
 std::shared_ptr<UserVehicle> VehicleData::GetOwnedNpc(const std::string& id) {
     if (!Owner.contains(id)) return nullptr;
-    if (auto cached = _vehicles.find(id); cached != _vehicles.end()) return cached->second;
+    if (auto cached = _vehicles.Find(id)) return cached;
     // Owned before Init made the wrappers.
-    auto level = Level.find(id);
-    return InsertOrUpdate(id, level == Level.end() ? 1 : level->second);
+    return InsertOrUpdate(id, LevelOf(Level, id));
 }
 
 void VehicleData::Clear() {
     Owner.clear();
     Level.clear();
-    _vehicles.clear();
+    _vehicles.Clear();
 }
 
 int VehicleData::Count(const std::string& id) const {

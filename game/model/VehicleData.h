@@ -2,6 +2,7 @@
 // The vehicles of the current map: how many of each kind are owned, and the kind's level. Every kind asked about has
 // a wrapper with its speed, capacity, limit on this map and prices.
 #include "engine/base/OrderedMap.h"
+#include "game/model/WrapperCache.h"
 
 #include <boost/describe.hpp>
 
@@ -32,7 +33,7 @@ struct VehicleData {
     OrderedMap<std::string, int> Level;
 
 private:
-    OrderedMap<std::string, std::shared_ptr<UserVehicle>> _vehicles;
+    WrapperCache<UserVehicle> _vehicles;
 };
 BOOST_DESCRIBE_STRUCT(VehicleData, (), (Owner, Level))
 
