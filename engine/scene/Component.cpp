@@ -13,6 +13,12 @@ const std::string& Component::TypeName() const {
     return _type ? _type->name : unknown;
 }
 
+void Component::OnUpdate(float /*dt*/) { _unusedHooks |= Scene::UpdateHook; }
+
+void Component::OnFixedUpdate(float /*dt*/) { _unusedHooks |= Scene::FixedUpdateHook; }
+
+void Component::OnLateUpdate(float /*dt*/) { _unusedHooks |= Scene::LateUpdateHook; }
+
 bool Component::IsActiveAndEnabled() const { return !_destroyed && _enabled && _node->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
@@ -36,6 +42,8 @@ void Component::RunCreated() {
 void Component::RunEnabled() {
     if (!_enabled || _enabledHookRan || _destroyed || !_node->ActiveInHierarchy()) return;
     _enabledHookRan = true;
+    // One that waited in an inactive tree may start now.
+    if (!_started) _node->_scene->_waitingDirty = true;
     OnEnabled();
 }
 

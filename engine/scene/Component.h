@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -36,9 +37,11 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStart() {}
-    virtual void OnUpdate(float /*dt*/) {}
-    virtual void OnFixedUpdate(float /*dt*/) {}
-    virtual void OnLateUpdate(float /*dt*/) {}
+    // The scene stops calling a frame hook that a component leaves as it is: the base versions note that they ran.
+    // An override therefore never calls them.
+    virtual void OnUpdate(float dt);
+    virtual void OnFixedUpdate(float dt);
+    virtual void OnLateUpdate(float dt);
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     // After a clone has copied this component's fields, for caches that follow from them.
@@ -66,5 +69,7 @@ private:
     bool _enabledHookRan = false;
     bool _started = false;
     bool _destroyed = false;
+    // The frame hooks found empty, by FrameHook bit.
+    uint8_t _unusedHooks = 0;
 };
 BOOST_DESCRIBE_STRUCT(Component, (), ())

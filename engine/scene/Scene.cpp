@@ -52,7 +52,8 @@ void Scene::RebuildRootView() {
 }
 
 void Scene::Register(Component& component) {
-    _components.push_back(&component);
+    for (auto& users : _hookUsers)
+        users.push_back(&component);
     _pendingStart.push_back(&component);
 }
 
@@ -83,32 +84,41 @@ void Scene::RunStage(FrameStage stage) {
         system();
 }
 
+// Components made by a first-frame hook start next frame; those in an inactive tree are looked at again only after
+// something has been enabled.
 void Scene::RunFirstFrameHooks() {
-    const size_t count = _pendingStart.size();
-    std::vector<Component*> waiting;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _pendingStart[i];
+    std::vector<Component*> candidates;
+    if (_waitingDirty) {
+        candidates = std::move(_waitingStart);
+        _waitingStart.clear();
+        _waitingDirty = false;
+    }
+    if (_pendingStart.empty() && candidates.empty()) return;
+    candidates.insert(candidates.end(), _pendingStart.begin(), _pendingStart.end());
+    _pendingStart.clear();
+    for (Component* c : candidates) {
         if (c->_destroyed || c->_started) continue;
         if (!c->IsActiveAndEnabled()) {
-            waiting.push_back(c);
+            _waitingStart.push_back(c);
             continue;
         }
         c->_started = true;
         c->OnStart();
     }
-    // Components made by a first-frame hook start next frame.
-    for (size_t i = count; i < _pendingStart.size(); ++i)
-        waiting.push_back(_pendingStart[i]);
-    _pendingStart = std::move(waiting);
 }
 
-void Scene::RunUpdates(void (Component::*hook)(float), float dt) {
-    const size_t count = _components.size();
+// A component whose hook turns out to be the base's empty one leaves that hook's list after the pass.
+void Scene::RunUpdates(void (Component::*hook)(float), uint8_t bit, float dt) {
+    auto& users = _hookUsers[bit == UpdateHook ? 0 : bit == FixedUpdateHook ? 1 : 2];
+    const size_t count = users.size();
+    bool unused = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = users[i];
         if (c->_destroyed || !c->_started || !c->_enabled || !c->_node->_activeInHierarchy) continue;
         (c->*hook)(dt);
+        unused = unused || (c->_unusedHooks & bit);
     }
+    if (unused) std::erase_if(users, [bit](Component* c) { return !c->_destroyed && (c->_unusedHooks & bit); });
 }
 
 void Scene::RunDestruction() {
@@ -133,8 +143,10 @@ void Scene::RunDestruction() {
 
 void Scene::FreeGraveyard() {
     if (_componentsDirty) {
-        std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+        for (auto& users : _hookUsers)
+            std::erase_if(users, [](Component* c) { return c->_destroyed; });
         std::erase_if(_pendingStart, [](Component* c) { return c->_destroyed; });
+        std::erase_if(_waitingStart, [](Component* c) { return c->_destroyed; });
         _componentsDirty = false;
     }
     // Freeing may run destructors that bury more.
@@ -159,20 +171,20 @@ void Scene::RunFrame(float unscaledDelta) {
     const float fixed = Time::FixedDeltaTime();
     for (int steps = 0; _fixedAccumulator >= fixed && steps < 8; ++steps) {
         _fixedAccumulator -= fixed;
-        RunUpdates(&Component::OnFixedUpdate, fixed);
+        RunUpdates(&Component::OnFixedUpdate, FixedUpdateHook, fixed);
         _scheduler.RunFixed();
         RunStage(FrameStage::FixedSteps);
     }
     if (_fixedAccumulator > fixed) _fixedAccumulator = 0;
 
-    RunUpdates(&Component::OnUpdate, dt);
+    RunUpdates(&Component::OnUpdate, UpdateHook, dt);
     RunStage(FrameStage::Updates);
     _scheduler.RunTimers(_frame);
     _scheduler.RunRoutines(_frame);
     RunStage(FrameStage::TimersAndRoutines);
     RunStage(FrameStage::Animators);
     RunStage(FrameStage::Tweens);
-    RunUpdates(&Component::OnLateUpdate, dt);
+    RunUpdates(&Component::OnLateUpdate, LateUpdateHook, dt);
     RunStage(FrameStage::LateUpdates);
     _scheduler.RunEndOfFrame(_frame);
     RunStage(FrameStage::EndOfFrame);

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ enum class FrameStage {
 
 class Scene {
 public:
+    // The frame hooks that a component may leave empty, as bits.
+    static constexpr uint8_t UpdateHook = 1, FixedUpdateHook = 2, LateUpdateHook = 4;
+
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -69,7 +73,7 @@ private:
     void Register(Component& component);
     void RunStage(FrameStage stage);
     void RunFirstFrameHooks();
-    void RunUpdates(void (Component::*hook)(float), float dt);
+    void RunUpdates(void (Component::*hook)(float), uint8_t bit, float dt);
     void RunDestruction();
     void FreeGraveyard();
     void RebuildRootView();
@@ -77,8 +81,12 @@ private:
 
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<Node*> _rootView;
-    std::vector<Component*> _components;
+    // The components that may use each frame hook, in creation order; by FrameHook bit.
+    std::vector<Component*> _hookUsers[3];
+    // Made since the last first-frame pass, and those that wait in an inactive tree.
     std::vector<Component*> _pendingStart;
+    std::vector<Component*> _waitingStart;
+    bool _waitingDirty = false;
     std::vector<Ref<Node>> _nodesToDestroy;
     std::vector<Ref<Component>> _componentsToDestroy;
     std::vector<std::unique_ptr<Node>> _graveyard;
