@@ -3,12 +3,23 @@
 // installs its implementation; until then every request is ignored, so that the economy runs without screens.
 #include "game/common/RewardData.h"
 
+#include <boost/describe.hpp>
 #include <glm/vec2.hpp>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Quillon {
+class UserNPCManager;
+}
+
+// The tabs the structure and vineyard screens open on; the missions' go-to buttons name them.
+enum class Screen_StructureTab { Machine = 0, Vehicle = 1 };
+BOOST_DESCRIBE_ENUM(Screen_StructureTab, Machine, Vehicle)
+enum class Screen_VineYardInfoTab { NPC = 0, Forest = 1 };
+BOOST_DESCRIBE_ENUM(Screen_VineYardInfoTab, NPC, Forest)
 
 class ScreenPort {
 public:
@@ -53,4 +64,26 @@ public:
     // Close these screens when they are open on the Main layer.
     virtual void CloseVineyardInfo() {}
     virtual void CloseStructure() {}
+
+    // Taps on world characters
+    // The manager popup on the Topmost layer, opened at the card of startIndex.
+    virtual void ShowNpcManagerInfo(const std::vector<std::shared_ptr<Quillon::UserNPCManager>>& /*cards*/,
+                                    int /*startIndex*/) {}
+    // The special-delivery screen, changed in on the Main layer.
+    virtual void ShowSpecialDelivery() {}
+    // The VIP investor popup, changed in on the Main layer while the investor's offer is available.
+    virtual void ShowVipInvestor() {}
+
+    // What taps on the world and the missions' go-to buttons open, each changed in on the Main layer
+    // The machine's popup; the machine is the player's.
+    virtual void ShowMachineInfo(const std::string& /*machineId*/) {}
+    // The port orders; the seaport is built.
+    virtual void ShowBuildPortOrder() {}
+    // The orders, over the juice warehouse's goods.
+    virtual void ShowOrderInfo() {}
+    // On the machine tab, the machine of the id is shown; the vehicle tab takes none.
+    virtual void ShowStructure(Screen_StructureTab /*tab*/, const std::string& /*machineId*/) {}
+    virtual void ShowShop() {}
+    virtual void ShowBuildSeaport() {}
+    virtual void ShowVineYardInfo(Screen_VineYardInfoTab /*tab*/) {}
 };

@@ -13,6 +13,7 @@ public:
 
     // Templates
     static inline const std::string LOG_TRUCK_MANAGER = "Prefabs/MainGame/NPCs/NPC_LogTruckManager";
+    static inline const std::string PACKAGER = "Prefabs/MainGame/NPCs/Packager";
     static inline const std::string GRAPE_CRATE = "Prefabs/MainGame/Products/GrapeCrate";
     static inline const std::string GRAPE_CRATE2 = "Prefabs/MainGame/Products/GrapeCrate2";
     static inline const std::string SIMPLE_STORE = "Prefabs/MainGame/SimpleStore";

@@ -109,15 +109,18 @@ void Map::OnStart() {
 // Order matters: saved work is restored before the services start handing out new work.
 void Map::RunStartSequence() {
     LoadMap();
+    ConnectDeliveryStorage();
 
     OrderService& orders = OrderService::Instance();
     orders.Init();
     orders.RegisterCooldown();
+    SubscribeOrderStarted();
     const auto orderData = UserData::OrderData.Value();
     const auto inDelivery = orderData ? orderData->OrdersInDelivery : std::vector<OrderService::OrderPtr>{};
     auto processing = std::find_if(inDelivery.begin(), inDelivery.end(),
                                    [](const OrderService::OrderPtr& order) { return order && order->IsProcessing; });
     if (processing != inDelivery.end()) orders.OrderCommand.Execute(*processing);
+    SubscribeOrderEnded();
 
     MachineService::Instance().BuildCommand.Subscribe(*this, [this] { CheckUnlockMachine(); });
     Events().AddEventHandler(EVENT_HANDLER(*this, OnMapEventHandler));
@@ -129,6 +132,7 @@ void Map::RunStartSequence() {
     });
     if (storageManager != managers.end())
         orders.TriggerRecurringOrderCommand.Execute(NPCManagerService::Instance().IsAutomationOn(storageManager->ID));
+    ContinueExtraLog();
     _started = true;
 }
 
@@ -253,36 +257,48 @@ void Map::RemoveVehicleHaveCollider(MoveableObject* vehicle) {
     std::erase_if(_vehiclesHaveCollider, [vehicle](const Ref<MoveableObject>& v) { return v.Raw() == vehicle; });
 }
 
-// When every listed vehicle is blocked, the first of them pushes on. Otherwise every ring of vehicles blocking one
-// another moves one member a step: the blocker named by the ring's earliest report, so that of a pair it is the one
-// reported later.
+// Every ring of vehicles blocking one another moves one member a step: the blocker named by the ring's earliest
+// report, so that of a pair it is the one reported later. When every listed vehicle is blocked, the first of them
+// pushes on instead for the ring it stands in (or on its own), and the other rings still move.
 void Map::CheckStuck(float deltaTime) {
     if (_dictCheckStuck.empty()) return;
     auto reports = std::move(_dictCheckStuck);
     _dictCheckStuck.clear();
     std::erase_if(_vehiclesHaveCollider, [](const Ref<MoveableObject>& v) { return !v; });
-    if (reports.size() == _vehiclesHaveCollider.size()) {
-        _vehiclesHaveCollider.front()->UpdatePosition(deltaTime);
-        return;
-    }
     auto blockerOf = [&reports](const Ref<MoveableObject>& vehicle) -> const Ref<MoveableObject>* {
         for (const auto& [blocked, blocker] : reports)
             if (blocked == vehicle) return &blocker;
         return nullptr;
     };
-    std::vector<Ref<MoveableObject>> moved;
-    for (const auto& [blocked, blocker] : reports) {
-        std::vector<Ref<MoveableObject>> ring{blocked};
-        const Ref<MoveableObject>* next = &blocker;
-        while (next && *next && !(*next == blocked) && ring.size() <= reports.size()) {
+    auto ringFrom = [&](const Ref<MoveableObject>& start) {
+        std::vector<Ref<MoveableObject>> ring{start};
+        const Ref<MoveableObject>* next = blockerOf(start);
+        while (next && *next && !(*next == start) && ring.size() <= reports.size()) {
             ring.push_back(*next);
             next = blockerOf(*next);
         }
-        if (!next || !(*next == blocked)) continue;
-        const bool handled = std::any_of(ring.begin(), ring.end(), [&moved](const Ref<MoveableObject>& v) {
+        if (!next || !(*next == start)) ring.clear();
+        return ring;
+    };
+    std::vector<Ref<MoveableObject>> moved;
+    auto handled = [&moved](const std::vector<Ref<MoveableObject>>& ring) {
+        return std::any_of(ring.begin(), ring.end(), [&moved](const Ref<MoveableObject>& v) {
             return std::find(moved.begin(), moved.end(), v) != moved.end();
         });
-        if (handled) continue;
+    };
+
+    const bool allBlocked = !_vehiclesHaveCollider.empty() &&
+                            std::all_of(_vehiclesHaveCollider.begin(), _vehiclesHaveCollider.end(),
+                                        [&blockerOf](const Ref<MoveableObject>& v) { return blockerOf(v); });
+    if (allBlocked) {
+        const Ref<MoveableObject> first = _vehiclesHaveCollider.front();
+        std::vector<Ref<MoveableObject>> ring = ringFrom(first);
+        moved = ring.empty() ? std::vector<Ref<MoveableObject>>{first} : ring;
+        first->UpdatePosition(deltaTime);
+    }
+    for (const auto& [blocked, blocker] : reports) {
+        std::vector<Ref<MoveableObject>> ring = ringFrom(blocked);
+        if (ring.empty() || handled(ring)) continue;
         moved.insert(moved.end(), ring.begin(), ring.end());
         blocker->UpdatePosition(deltaTime);
     }

@@ -6,6 +6,7 @@
 // The map builds the world from the tables and the save on its first frame, owns every world object, ticks them
 // once a frame, destroys those flagged for removal at the end of the frame, and saves the products in flight when
 // the game loses focus or quits.
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -35,7 +36,14 @@ class VehicleInProductionChain;
 class SleepVehicleInProductionChain;
 class NPCInProductionChain;
 class MachineInProductionChain;
+class PackingMachine;
 class IProductionChain;
+class FeatureNpc;
+enum class SpecialDeliveryVehicleState;
+class VehicleReceiveOrder;
+namespace Quillon {
+enum class OrderBy;
+} // namespace Quillon
 
 class Map : public Component {
 public:
@@ -108,6 +116,19 @@ public:
     }
     // Run with the whole sleeping list whenever a vehicle falls asleep or wakes.
     Command<std::vector<Ref<SleepVehicleInProductionChain>>> SleepCommand;
+    // The camera onto a sleeping vehicle, the ones that keep orders going first; nothing when none sleeps.
+    template <class V = ::SleepVehicleInProductionChain>
+    void ZoomCameraFocus() const {
+        std::vector<std::pair<std::string, Node*>> sleeping;
+        for (const Ref<V>& vehicle : _sleepVehiclesInProductionChain)
+            if (V* v = vehicle.Get()) sleeping.emplace_back(VehicleId(v), &v->GetNode());
+        FocusSleepingVehicle(sleeping);
+    }
+
+    // Navigation
+    // The world object of a row id: a machine, a vineyard, the newest copy of a vehicle, or the seaport as
+    // "Seaport". Null when the map has none.
+    MainObject* FindById(const std::string& id) const;
 
     // Spawning and purchases
     // Builds the whole world: vineyards, stores, vehicles, machines, workers, decor, the links, the products in
@@ -128,6 +149,8 @@ public:
     // Spawns the newest copy of a bought vehicle, then relinks.
     void BuyVehicle(const std::string& id);
     void UnlockVineyard(const std::string& id);
+    // The vineyard grows the kind from its next planting on.
+    void ChangeKindOfVineyard(const std::string& id, const Quillon::ConfigKindOfVineyardData& kind);
     // The map's answer to purchases posted on the bus.
     void OnMapEventHandler(const MapEvent& evt);
 
@@ -170,6 +193,35 @@ public:
     void AddVehicleHaveCollider(MoveableObject* vehicle) { _vehiclesHaveCollider.emplace_back(vehicle); }
     void RemoveVehicleHaveCollider(MoveableObject* vehicle);
 
+    // Feature characters: the VIP investor and his car, the special-delivery truck. Each is made once per map, at
+    // the point its row names, and from then on only shown and hidden.
+    void HandleSpecialDeliveryVehicle(SpecialDeliveryVehicleState state);
+    // Nothing when inactive; otherwise makes whichever of the investor and his car is missing, then hands both to
+    // the offer's visual side, which moves them in and out.
+    void HandleVipInvestor(bool active, std::function<void()> onClick);
+    static inline std::function<void(FeatureNpc& investor, FeatureNpc& wagon)> OnVipInvestorReady;
+    FeatureNpc* InitVipWagon();
+    FeatureNpc* SpawnDecorVehicle(const Quillon::ConfigDecorVehicleData& row, std::function<void()> onClick);
+    // The first feature character made with the id; null when there is none.
+    FeatureNpc* FindFeatureNpc(const std::string& id) const;
+
+    // Orders and the bonus wagons
+    // Quantities still to deliver by product: a customer order goes to the delivery store (unless it is already
+    // gathering one), a seaport shipment to the seaport barrow.
+    void ReceiveOrder(const OrderedMap<ProductType, int>& order, Quillon::OrderBy orderBy);
+    // The delivery store's call: a truck made at the gate and linked to the chain.
+    void SpawnDeliveryTruck();
+    // The extra-logs offer accepted: bonus wagons bring its crates, 16 a wagon.
+    void ExtraLog();
+    // Sends wagons for the crates of an offer accepted before the game last closed.
+    void ContinueExtraLog();
+    void SpawnExraRawGrapeWapon(int remaining);
+    // The juice rows of the order-information popup.
+    std::vector<ProductType> DisplayProductsType() const;
+    // The juice stages the owned machines cannot supply: Product_3, 4 and 5, in that order, as each applies.
+    std::vector<ProductType> GetProductsTypeCantProduce() const;
+    bool CanProduceTheProduct(ProductType productType) const;
+
     bool HasStarted() const { return _started; }
 
 protected:
@@ -196,7 +248,21 @@ private:
     }
     static MainObject* RawOf(const Ref<StoreBase>& store);
 
+    // Orders, the truck gate and the sleepers
+    void SubscribeOrderStarted();
+    void SubscribeOrderEnded();
+    void ConnectDeliveryStorage();
+    // Listens to a spawned vehicle's sleep and wake requests.
+    void ConnectVehicle(MainObject* vehicle);
+    void WakeUpVehicles(const std::string& id);
+    VehicleReceiveOrder* FindOrderVehicle(const std::string& id) const;
+    void SetDoorsOpen(bool open);
+    int OwnedMachines(MachineType type) const;
+
     void BuyVineyardCheat(const std::string& id);
+    // The row id a spawned vehicle was made from; empty for one the map does not know.
+    std::string VehicleId(const MainObject* vehicle) const;
+    static void FocusSleepingVehicle(const std::vector<std::pair<std::string, Node*>>& sleeping);
     void ReadSceneData();
     void RunStartSequence();
     void TickObjects(float deltaTime);
@@ -205,6 +271,8 @@ private:
     void OnFocusChanged(bool focused);
     static Entry MakeEntry(MainObject* object, std::string id, int copyIndex);
     void SpawnStoresOf(const std::string& machineId, bool owned);
+    void ShowBuildOfDependent(const std::string& machineId);
+    void SpawnPackagers(PackingMachine& packing);
 
     // Linking
     std::vector<IProductionChain*> Carriers(const Quillon::ConfigProductionChainData& row) const;

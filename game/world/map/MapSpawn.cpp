@@ -1,20 +1,27 @@
 // The map filling its world: what the tables and the save decide is spawned, where and in which order, and how
 // purchases reach the world through the bus.
 #include "engine/base/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "game/model/UserData.h"
+#include "game/model/UserVineyard.h"
 #include "game/services/orders/OrderService.h"
 #include "game/services/production/MachineService.h"
 #include "game/services/production/NPCOfVineyardService.h"
 #include "game/services/production/VehicleService.h"
 #include "game/services/production/VineyardService.h"
 #include "game/world/MainGameDefine.h"
+#include "game/world/machines/MachineInProductionChain.h"
+#include "game/world/machines/NPCPackager.h"
+#include "game/world/machines/PackingMachine.h"
 #include "game/world/map/Map.h"
 #include "game/world/map/MapWorldPort.h"
 #include "game/world/stores/DeliveryStorage.h"
 #include "game/world/stores/JuiceWarehouse.h"
 #include "game/world/stores/RawWarehouse.h"
 #include "game/world/stores/StoreBase.h"
+#include "game/world/vehicles/VehicleInProductionChain.h"
+#include "game/world/vineyard/Vineyard.h"
 
 #include <algorithm>
 
@@ -80,6 +87,10 @@ void Map::LoadMap() {
         if (store) store->CheckLoadSaveData();
     for (const Ref<StoreBase>& vineyard : std::vector(_vineyards))
         if (vineyard) vineyard->CheckLoadSaveData();
+    for (const Entry& machine : std::vector(_machines))
+        if (auto* working = dynamic_cast<MachineInProductionChain*>(machine.object.Get())) working->CheckLoadSaveData();
+    for (const Entry& vehicle : std::vector(_vehicles))
+        if (auto* carrier = dynamic_cast<VehicleInProductionChain*>(vehicle.object.Get())) carrier->CheckLoadSaveData();
     CheckUnlockMachine();
 }
 
@@ -120,6 +131,7 @@ MainObject* Map::SpawnVehicle(const ConfigVehicleData& row, int copyIndex) {
     MainObject* vehicle = Spawn(row.PrefabPath, home, {this, row, home, copyIndex});
     if (!vehicle) return nullptr;
     AddVehicle(vehicle, row.ID, copyIndex);
+    ConnectVehicle(vehicle);
     if (row.ID == MainGameDefine::RAW_GRAPE_WAPON)
         if (auto* moving = dynamic_cast<MoveableObject*>(vehicle)) AddVehicleHaveCollider(moving);
     return vehicle;
@@ -128,9 +140,50 @@ MainObject* Map::SpawnVehicle(const ConfigVehicleData& row, int copyIndex) {
 MainObject* Map::SpawnMachine(const ConfigMachineData& row) {
     MainObject* machine = Spawn(row.PrefabPath, GetPoints(row.PointIndex), {this, row});
     if (!machine) return nullptr;
+    if (auto* working = dynamic_cast<MachineInProductionChain*>(machine)) {
+        const std::string id = row.ID;
+        working->UpgradeCommand.Subscribe(*working, [this, id] { ShowBuildOfDependent(id); });
+    }
     _machines.push_back(MakeEntry(machine, row.ID, 0));
     SpawnStoresOf(row.ID, MachineService::Instance().UserMachineData(row.ID) != nullptr);
+    if (auto* packing = dynamic_cast<PackingMachine*>(machine)) SpawnPackagers(*packing);
     return machine;
+}
+
+// An upgrade may be what the next machine of the line waits for before it can be built.
+void Map::ShowBuildOfDependent(const std::string& machineId) {
+    const auto& rows = ConfigMachine::Instance().dataArray();
+    auto dependent = std::find_if(rows.begin(), rows.end(), [&machineId](const ConfigMachineData& row) {
+        return row.DependencyMachineID == machineId;
+    });
+    if (dependent == rows.end()) return;
+    for (const Entry& entry : _machines) {
+        auto* machine = dynamic_cast<MachineInProductionChain*>(entry.object.Get());
+        if (entry.id != dependent->ID || !machine || machine->IsOwned()) continue;
+        machine->CheckDisplayToBuild();
+        return;
+    }
+}
+
+// A packager stands at each of the bench's places, and the bench drops its batch when an order is called off.
+void Map::SpawnPackagers(PackingMachine& packing) {
+    if (auto* delivery = DeliveryStorage())
+        delivery->CancelOrderReactiveCommand.Subscribe(packing, [machine = Ref<PackingMachine>(packing)] {
+            if (machine) machine->ForceCancelOrder();
+        });
+    for (const Ref<Node>& point : packing.PointsPackager) {
+        if (!point) continue;
+        Ref<Node> node = Instantiate(MainGameDefine::PACKAGER, point.Get());
+        auto* packager = node ? node->GetComponent<NPCPackager>() : nullptr;
+        if (!packager) {
+            Log::Error("The template {} carries no packager", MainGameDefine::PACKAGER);
+            continue;
+        }
+        node->SetLocalPosition(glm::vec3(0));
+        node->SetLocalRotation(glm::quat(1, 0, 0, 0));
+        packing.AddPackager(packager);
+        AddMainObject(packager);
+    }
 }
 
 // The stores that come with a machine, in the storage table's order.
@@ -181,6 +234,7 @@ void Map::BuyMachine(const ConfigMachineData& row) {
     auto machine = std::find_if(_machines.begin(), _machines.end(),
                                 [&row](const Entry& entry) { return entry.id == row.ID && entry.object; });
     if (machine == _machines.end()) return;
+    if (auto* working = dynamic_cast<MachineInProductionChain*>(machine->object.Get())) working->SetOwned();
     for (const ConfigProductionChainDependencyData& dependency :
          ConfigProductionChainDependency::Instance().dataArray()) {
         if (dependency.ObjectInProductionType != ObjectInProductionType::Machine || dependency.ObjectID != row.ID)
@@ -206,6 +260,10 @@ void Map::UnlockVineyard(const std::string& id) {
     LinkToProductionChain();
 }
 
+void Map::ChangeKindOfVineyard(const std::string& id, const ConfigKindOfVineyardData& kind) {
+    if (auto* vineyard = dynamic_cast<Vineyard*>(GetVineyar(id))) vineyard->ChangeKindOfVineyardData(kind);
+}
+
 void Map::OnMapEventHandler(const MapEvent& evt) {
     using Type = MapEvent::MapEventType;
     switch (evt.MapEventName) {
@@ -220,6 +278,10 @@ void Map::OnMapEventHandler(const MapEvent& evt) {
         return;
     case Type::BuyVehicle:
         BuyVehicle(evt.Id);
+        return;
+    case Type::ChangeKindVineyard:
+        if (const auto vineyard = VineyardService::Instance().GetVineyard(evt.Id))
+            ChangeKindOfVineyard(evt.Id, vineyard->KindDat());
         return;
     default:
         return;

@@ -3,9 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "game/world/camera/MainCamera.h"
 #include "game/world/map/Map.h"
+#include "game/world/navigation/NavigationManager.h"
 #include "game/world/products/Package.h"
 #include "game/world/stores/JuiceWarehouse.h"
+#include "game/world/vehicles/SleepVehicleInProductionChain.h"
 
 #include <memory>
 
@@ -26,6 +29,25 @@ void MapWorldPort::DestroyMap() {
     if (!map) return;
     Map::SetInstance(nullptr);
     map->GetScene().DestroyImmediate(&map->GetNode());
+}
+
+void MapWorldPort::BackCameraToInitPoint() {
+    if (MainCamera* camera = MainCamera::Current()) camera->BackCameraToInitPoint();
+}
+
+void MapWorldPort::ForceResetCamera() { NavigationManager::Instance().ForceResetCamera(); }
+
+void MapWorldPort::Focus(const std::string& id, bool hasZoom, bool saveSizeBeforeFocus) {
+    NavigationManager::Instance().Focus(id, hasZoom, saveSizeBeforeFocus);
+}
+
+void MapWorldPort::ZoomCameraFocus() {
+    if (Map* map = Map::Instance()) map->ZoomCameraFocus();
+}
+
+std::vector<ProductType> MapWorldPort::GetProductsTypeCantProduce() {
+    if (Map* map = Map::Instance()) return map->GetProductsTypeCantProduce();
+    return {ProductType::Product_3, ProductType::Product_4, ProductType::Product_5};
 }
 
 std::vector<StoredProduct> MapWorldPort::JuiceWarehouseProducts() {

@@ -13,7 +13,16 @@ public:
     // Destroys the current map at once, with every object on it.
     void DestroyMap() override;
 
+    void BackCameraToInitPoint() override;
+
     std::vector<StoredProduct> JuiceWarehouseProducts() override;
+    // What the owned machines of the current map cannot supply; every juice stage without a map.
+    std::vector<ProductType> GetProductsTypeCantProduce() override;
+
+    // The camera, through the navigation manager.
+    void ForceResetCamera() override;
+    void Focus(const std::string& id, bool hasZoom, bool saveSizeBeforeFocus) override;
+    void ZoomCameraFocus() override;
 
     // Products as the orders value them, in the list's order; dead handles are skipped.
     static std::vector<StoredProduct> Describe(const ProductList& products);

@@ -4,6 +4,8 @@
 #include "game/model/UserData.h"
 #include "game/model/UserNPCManager.h"
 #include "game/services/production/NPCManagerService.h"
+#include "game/world/characters/NPCManager.h"
+#include "game/world/characters/NPCManagerController.h"
 #include "game/world/map/Map.h"
 #include "game/world/products/Product.h"
 
@@ -75,13 +77,26 @@ std::vector<int> ConfiguredStore::GetListCapacityForEachSubStorage() const {
 }
 
 void ConfiguredStore::OnManagerUpdate() {
-    if (storageData.NpcManagerId.empty()) return;
+    // A map shown with no save read (a template check) has no cards to ask about.
+    if (storageData.NpcManagerId.empty() || !Quillon::UserData::NPCManagerData.Value()) return;
+    CreateManagers();
     const std::string& id = storageData.NpcManagerId.front();
     if (id.empty()) return;
     auto manager = NPCManagerService::Instance().GetOwnedInfo(id);
     if (!manager || manager->Config().SupervisorType != kStorageSupervisor) return;
     _storageManagerId = id;
     ApplyCapacities();
+}
+
+// Each character shows itself once its card is owned, so every slot is filled whether or not it is.
+void ConfiguredStore::CreateManagers() {
+    _npcManagers.resize(storageData.NpcManagerId.size());
+    if (!_map) return;
+    for (size_t i = 0; i < _npcManagers.size(); ++i) {
+        if (_npcManagers[i] || i >= _managerPoints.size()) continue;
+        _npcManagers[i] = NPCManagerController::Instance().InitNpcManager(*_map, _managerPoints[i].Get(),
+                                                                          storageData.NpcManagerId[i]);
+    }
 }
 
 void ConfiguredStore::ApplyCapacities() {

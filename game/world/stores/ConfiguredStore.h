@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class NPCManager;
+
 class ConfiguredStore : public StoreBase {
 public:
     // Set up
@@ -27,9 +29,13 @@ public:
     int TotalCapacity() const;
 
     // Managers
-    // Applies the storage manager's capacity, when the row names one and the player owns that card.
+    // Makes the manager characters still missing, one at each stand point, then applies the storage manager's
+    // capacity, when the row names one and the player owns that card. A slot whose id or stand point is missing stays
+    // empty until the next change of the cards.
     virtual void OnManagerUpdate();
     bool HasStorageManager() const { return !_storageManagerId.empty(); }
+    // One slot per manager id of the row; empty where no character could be made.
+    const std::vector<Ref<NPCManager>>& NpcManagers() const { return _npcManagers; }
 
     // Snapshot
     std::vector<std::vector<Quillon::SaveProductData>> GetDataToSave() const override;
@@ -41,9 +47,11 @@ public:
 
 protected:
     void ApplyCapacities();
+    void CreateManagers();
 
     Quillon::ConfigStorageData storageData;
     std::string _storageManagerId;
+    std::vector<Ref<NPCManager>> _npcManagers;
 
 public:
     BOOST_DESCRIBE_CLASS(ConfiguredStore, (StoreBase), (_managerPoints, BaseIncreaseCapacity), (), ())

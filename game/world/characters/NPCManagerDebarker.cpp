@@ -1,0 +1,5 @@
+#include "game/world/characters/NPCManagerDebarker.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(NPCManagerDebarker)
