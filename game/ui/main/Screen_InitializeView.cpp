@@ -20,6 +20,9 @@
 #include "game/services/progression/MapManager.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/TutorialManager.h"
+#include "game/ui/main/MainGameView.h"
+
+#include <fmt/format.h>
 
 REGISTER_COMPONENT(Screen_InitializeView)
 
@@ -49,6 +52,15 @@ void AddCrusherAndWagon(std::vector<std::string>& paths) {
         AddIfPresent(paths, wagon->second.PrefabPath);
 }
 
+// The screens of the first minutes, read ahead so that the first tap on a button opens at once.
+void AddScreens(std::vector<std::string>& paths) {
+    AddIfPresent(paths, MainGameView::PrefabPath());
+    for (const char* name :
+         {"Screen_VineYardInfo", "Screen_Structure", "Popup_MachineInfo", "Screen_Statistic", "Screen_FactoryInfo",
+          "Screen_DoubleMoney", "Screen_Shop", "Popup_OrderInfo", "Screen_BattlePass"})
+        AddIfPresent(paths, fmt::format("UI/{0}/{0}", name));
+}
+
 // The map MapManager::Init will create: the saved one, or the first for a new player.
 std::string CurrentMapPath() {
     const auto& rows = Quillon::ConfigMap::Instance().dataArray();
@@ -63,8 +75,8 @@ std::string CurrentMapPath() {
 void Screen_InitializeView::InitUI() {
     BaseView::InitUI();
     if (_inited) {
-        // Shown again from the history after the load: nothing to do but step aside.
-        After(1.0f, [this] { Close(nullptr, true); });
+        // Shown again from the history after the load: nothing to do but hand over to the main screen.
+        After(1.0f, [] { OpenMainScreen(); });
         return;
     }
     Advance(0);
@@ -111,6 +123,7 @@ Routine Screen_InitializeView::Load() {
     co_await Frames(1);
 
     std::vector<std::string> preload;
+    AddScreens(preload);
     AddCrusherAndWagon(preload);
     AddIfPresent(preload, CurrentMapPath());
     co_await Preload(preload);
@@ -152,6 +165,11 @@ Routine Screen_InitializeView::WarmUp(const std::vector<std::string>& paths) {
 
 void Screen_InitializeView::Finish() {
     _inited = true;
-    // The main game screen will take the Main layer from here; until then the valley shows on its own.
-    Close(nullptr, true);
+    // This screen is destroyed here: nothing of it may be used after the call.
+    OpenMainScreen();
+}
+
+void Screen_InitializeView::OpenMainScreen() {
+    if (auto* manager = Quillon::UI::ViewManager::Instance())
+        manager->ChangeView(MainGameView::PrefabPath(), ViewLayerType::Main);
 }

@@ -2,7 +2,7 @@
 // The first screen of every run: the game's name over a filling bar while the load routine brings the game up. It
 // reads the save over fresh defaults, makes or updates the player record, starts the outside services in their fixed
 // order, then the game's own services, warms up the templates of the first minutes and creates the current map.
-// When all that is done it steps aside and the valley shows. Opened by the flow graph as its start screen.
+// When all that is done it hands the Main layer to the main game screen. Opened by the flow graph as its start screen.
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ViewPresenter/ProgressBar.h"
@@ -34,6 +34,8 @@ private:
     // One of each, made and kept for a few frames, so that the first real one does not stall a frame.
     Routine WarmUp(const std::vector<std::string>& paths);
     void Finish();
+    // Replaces whatever holds the Main layer, this screen included.
+    static void OpenMainScreen();
 
     int dot = 3;
     static inline bool _inited = false;

@@ -21,6 +21,7 @@
 #include "game/data/ConfigSeaportUnlock.h"
 #include "game/data/ConfigVehicle.h"
 #include "game/data/ConfigVineyard.h"
+#include "game/world/map/Map.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,9 @@ TEST_F(MapTemplatesTest, EveryMapHoldsThePagesPointsAndRoadsAndWallsRoundItsWork
         ASSERT_TRUE(source && source->Ok()) << (source && !source->Errors().empty() ? source->Errors().front() : "");
         Ref<Node> map = Instantiate(*source);
         ASSERT_TRUE(map);
+        // The layout is what counts here: the world that the map builds over a save is tested with the world.
+        ASSERT_TRUE(map->GetComponent<Map>());
+        map->GetComponent<Map>()->SetEnabled(false);
         for (int frame = 0; frame < 30; ++frame)
             scene.RunFrame(1.0f / 30);
         EXPECT_TRUE(problems.empty()) << problems.front();

@@ -1,0 +1,48 @@
+#pragma once
+// The vehicle tab of the structure screen: the cards of the managers who drive the vehicles in a row on top, then one
+// group per vehicle kind, written in the screen in the vehicle table's order, each with its upgrade row and, for a
+// kind the map allows more than one of, its buy row. It can scroll to one vehicle's group.
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/economy/Tab_VehicleItem.h"
+#include "game/ui/economy/VehicleManagerCard.h"
+
+#include <string>
+#include <vector>
+
+// One vehicle kind's rows.
+class Tab_VehicleGroup final : public Component {
+public:
+    Ref<Tab_VehicleItem> _upgradeItem;
+    // Absent for kinds that are owned once.
+    Ref<Tab_VehicleItem> _buyItem;
+    std::string ID;
+
+    void Init(const std::string& id);
+};
+BOOST_DESCRIBE_STRUCT(Tab_VehicleGroup, (Component), (_upgradeItem, _buyItem))
+
+class Tab_VehicleView final : public Component {
+public:
+    // The row of manager cards: its holder (also what GoTo measures) and the card template, kept switched off.
+    Ref<RectTransform> _managerGroup;
+    Ref<Node> _managerCardHolder;
+    Ref<Node> _managerBaseItem;
+    std::vector<Ref<Tab_VehicleGroup>> _groupVehicle;
+    Ref<RectTransform> _content;
+    Ref<VerticalLayoutGroup> _layout;
+
+    void Init();
+    void GoTo(const std::string& vehicleID);
+    // The group's place; -1 when no group shows that vehicle.
+    int VehicleIndex(const std::string& vehicleID) const;
+    // The scroll position GoTo tweens to.
+    float ScrollTarget(const std::string& vehicleID) const;
+
+    const std::vector<Ref<VehicleManagerCard>>& ManagerCards() const { return _managerCards; }
+
+private:
+    std::vector<Ref<VehicleManagerCard>> _managerCards;
+};
+BOOST_DESCRIBE_STRUCT(Tab_VehicleView, (Component),
+                      (_managerGroup, _managerCardHolder, _managerBaseItem, _groupVehicle, _content, _layout))

@@ -1,0 +1,171 @@
+#include "game/ui/main/TopbarView.h"
+
+#include "engine/scene/FieldCodec.h"
+#include "game/common/DoubleExtensions.h"
+#include "game/common/EventManager.h"
+#include "game/common/GameEvents.h"
+#include "game/common/GameSprite.h"
+#include "game/data/ConfigChest.h"
+#include "game/data/ConfigNPCManager.h"
+#include "game/model/MapData.h"
+#include "game/model/UserData.h"
+#include "game/services/WorldPort.h"
+#include "game/services/production/CoinManager.h"
+#include "game/services/production/NPCManagerService.h"
+#include "game/services/progression/TutorialManager.h"
+#include "game/ui/main/Screen_SettingView.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(TopbarView)
+
+using Quillon::ConfigAvatar;
+using Quillon::ConfigAvatarData;
+using Quillon::UserData;
+
+namespace {
+const std::string ProfilePath = "UI/Popup_UserProfile/Popup_UserProfile";
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The chosen avatar's row; no choice, or one the table no longer has, means the first default avatar.
+const ConfigAvatarData* AvatarRow(const std::string& avatarId) {
+    const auto& rows = ConfigAvatar::Instance().dataArray();
+    auto chosen =
+        std::find_if(rows.begin(), rows.end(), [&](const ConfigAvatarData& row) { return row.ID == avatarId; });
+    if (!avatarId.empty() && chosen != rows.end()) return &*chosen;
+    auto fallback = std::find_if(rows.begin(), rows.end(),
+                                 [](const ConfigAvatarData& row) { return row.AvatarType == AvatarType::UserDefault; });
+    return fallback == rows.end() ? nullptr : &*fallback;
+}
+
+// A manager's or a customer's face is earned with that manager's card; a paid one by buying it.
+bool IsUnlocked(const ConfigAvatarData& avatar, const Quillon::UserProfileData& profile) {
+    switch (avatar.AvatarType) {
+    case AvatarType::UserDefault:
+        return true;
+    case AvatarType::Manager:
+    case AvatarType::Npc: {
+        const auto& managers = Quillon::ConfigNPCManager::Instance().dataArray();
+        auto owner = std::find_if(managers.begin(), managers.end(),
+                                  [&](const Quillon::ConfigNPCManagerData& row) { return row.AvatarId == avatar.ID; });
+        return owner != managers.end() && NPCManagerService::Instance().IsOwned(owner->ID);
+    }
+    case AvatarType::Paid:
+        return Contains(profile.OwnedPaidAvatar, avatar.ID);
+    default:
+        return false;
+    }
+}
+
+std::shared_ptr<Quillon::UserProfileData> Profile() {
+    auto profile = UserData::UserProfileData.Value();
+    return profile ? profile : std::make_shared<Quillon::UserProfileData>();
+}
+
+void SetAmount(const Ref<Text>& label, int64_t amount) {
+    if (label) label->Value = DoubleExtensions::ConvertToString(amount);
+}
+} // namespace
+
+bool TopbarView::UserAvatarNoti() {
+    const auto profile = Profile();
+    for (const ConfigAvatarData& row : ConfigAvatar::Instance().dataArray()) {
+        const bool listed =
+            row.Available > 0 && (row.AvatarType == AvatarType::Manager || row.AvatarType == AvatarType::Npc ||
+                                  row.AvatarType == AvatarType::Paid);
+        if (listed && !Contains(profile->ClickedAvatar, row.ID) && IsUnlocked(row, *profile)) return true;
+    }
+    return false;
+}
+
+// ---- Opening -------------------------------------------------------------------------------------------------------
+
+void TopbarView::InitUI() {
+    BaseView::InitUI();
+    DrawAvatar();
+    if (_avaButton)
+        _avaButton->OnClick.Subscribe(*this,
+                                      [] { BaseView::Show(ProfilePath, ShowType::Push, ViewLayerType::Topmost); });
+    DrawCoins();
+    ListenToCoins(true);
+    UserData::Star.Subscribe(*this, [this](int64_t value) { SetAmount(_star, value); });
+    UserData::Gem.Subscribe(*this, [this](int64_t value) { SetAmount(_gem, value); });
+    UserData::Gold.Subscribe(*this, [this](int64_t value) { SetAmount(_gold, value); });
+    UserData::UserProfileData.Subscribe(*this, [this](const auto&) {
+        DrawAvatar();
+        RefreshAvatarNoti();
+    });
+    TutorialManager::Instance().IsActiveTutorial.Subscribe(*this, [this](bool active) {
+        if (overlay) overlay->SetActive(active);
+    });
+    // Collected manager cards can unlock avatars.
+    UserData::NPCManagerData.Subscribe(*this, [this](const auto&) { RefreshAvatarNoti(); });
+    RefreshAvatarNoti();
+}
+
+void TopbarView::DrawAvatar() {
+    const ConfigAvatarData* row = AvatarRow(Profile()->CurrentAvatar);
+    if (!row) return;
+    if (_avaIcon && GameSprite::Instance()) _avaIcon->Sprite = GameSprite::Instance()->GetSprite_Avatar(row->Icon);
+    if (!_avaBg) return;
+    if (!_plainBg) _plainBg = _avaBg->Color;
+    // Manager faces sit on their own colour; the others on the disc's own.
+    glm::vec4 colour;
+    const bool own = row->AvatarType == AvatarType::Manager && ParseColor(row->BackgroundColor, colour);
+    _avaBg->Color = own ? colour : *_plainBg;
+}
+
+void TopbarView::RefreshAvatarNoti() {
+    if (avatarNoti) avatarNoti->SetActive(UserAvatarNoti());
+}
+
+// ---- Coins ---------------------------------------------------------------------------------------------------------
+
+void TopbarView::ListenToCoins(bool on) {
+    if (on == _listening) return;
+    _listening = on;
+    if (on)
+        WorldPort::Events().AddEventHandler(EVENT_HANDLER(*this, UpdateCoinValue));
+    else
+        WorldPort::Events().RemoveEventHandler(EVENT_HANDLER(*this, UpdateCoinValue));
+}
+
+void TopbarView::UpdateCoinValue(const UserDataEvent&) { DrawCoins(); }
+
+void TopbarView::DrawCoins() {
+    const Quillon::UserMapData* record = CoinManager::Instance().CurrentMapData();
+    if (!record) return;
+    _shownCoins = record->TotalCoin;
+    _hasCoins = true;
+    if (_income) _income->Value = DoubleExtensions::ConvertToString(_shownCoins);
+}
+
+void TopbarView::UpdateView() {
+    BaseView::UpdateView();
+    // A move to the next map swaps the balance without a coin event.
+    const Quillon::UserMapData* record = CoinManager::Instance().CurrentMapData();
+    if (record && (!_hasCoins || record->TotalCoin != _shownCoins)) DrawCoins();
+}
+
+// ---- Events --------------------------------------------------------------------------------------------------------
+
+bool TopbarView::OnEvent(Quillon::UI::IEventSender* sender, UIEventType eventType, const std::string& eventName,
+                         const EventParams& eventParams) {
+    if (eventName == "Setting") Screen_SettingView::Show(ShowType::Push, ViewLayerType::Topmost);
+    return BaseView::OnEvent(sender, eventType, eventName, eventParams);
+}
+
+// ---- Closing -------------------------------------------------------------------------------------------------------
+
+void TopbarView::OnDispose() {
+    ListenToCoins(false);
+    BaseView::OnDispose();
+}
+
+void TopbarView::OnDestroyed() {
+    ListenToCoins(false);
+    BaseView::OnDestroyed();
+}

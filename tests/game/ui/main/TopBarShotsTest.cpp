@@ -1,0 +1,104 @@
+// The top bar, the settings and the reward overlay drawn over a stand-in world at the design size, at 4:3 and at the
+// widest screen, with no label clipped. With SUNPRESS_SHOT_DIR set, the pictures are saved there to be looked at.
+#include "../../../engine/render/GlTestContext.h"
+#include "../ScreenFixture.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "game/model/UserData.h"
+#include "game/platform/local/LocalAdNetwork.h"
+#include "game/services/production/CoinManager.h"
+#include "game/ui/main/FX_ViewView.h"
+#include "game/ui/main/Screen_SettingView.h"
+#include "game/ui/main/TopbarView.h"
+
+#include <cstdlib>
+
+using namespace Quillon::UI;
+using Quillon::UserData;
+
+namespace {
+struct TopBarShotsTest : ScreenFixture {
+    TopBarShotsTest() {
+        Node& world = scene.CreateNode("World");
+        world.AddComponent<Canvas>().SortOrder = -10;
+        world.AddComponent<RectTransform>().Stretch();
+        world.AddComponent<UIImage>().Color = glm::vec4(0.56f, 0.80f, 0.35f, 1);
+        for (int i = 0; i < 6; ++i) {
+            Node& patch = scene.CreateNode("Field", &world);
+            auto& rect = patch.AddComponent<RectTransform>();
+            rect.SizeDelta = {260, 180};
+            rect.AnchoredPosition = {-520.0f + 210.0f * static_cast<float>(i), (i % 2 ? 200.0f : -220.0f)};
+            patch.AddComponent<UIImage>().Color =
+                i % 2 ? glm::vec4(0.66f, 0.45f, 0.29f, 1) : glm::vec4(0.25f, 0.54f, 0.27f, 1);
+        }
+        UserData::SetDefaultConfig();
+        UserData::MapId.Set(std::string("Map_1"));
+        UserData::UserId.Set(std::string("5d0c1f9e-2b7a-4c3e-9f41-0a6b8e2d7c55"));
+        CoinManager::Instance().Init();
+        sprites = Instantiate("Prefabs/GameSprite");
+    }
+    // Draws at each size; every shown label must fit its box.
+    void Shoot(const std::string& name) {
+        const char* dir = std::getenv("SUNPRESS_SHOT_DIR");
+        for (glm::ivec2 size : {glm::ivec2(1280, 800), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)}) {
+            Screen::SetSize(size.x, size.y);
+            Frame();
+            for (const auto& label : ::UISystem::Labels(scene))
+                EXPECT_FALSE(label.clipped) << name << " " << size.x << ": " << label.text;
+            DrawList2D list;
+            ::UISystem::Draw(list, scene);
+            Renderer::Render(scene, list, size.x, size.y);
+            Image image = Renderer::ReadPixels();
+            ASSERT_EQ(image.width, size.x);
+            if (dir) image.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(size.x) + ".png");
+        }
+        Screen::SetSize(1280, 800);
+    }
+
+    Ref<Node> sprites;
+};
+} // namespace
+
+TEST_F(TopBarShotsTest, TheBarWithLargeAmounts) {
+    REQUIRE_GL();
+    CoinManager::Instance().AddIncome(123456789012345.0, false);
+    UserData::Star.Set(98765);
+    UserData::Gem.Set(1234567);
+    UserData::Gold.Set(999);
+    UserData::NPCManagerData.Value()->Owner.insert_or_assign("Mng_Crusher_1", 1);
+    TopbarView::Show(ShowType::Push, ViewLayerType::Top);
+    RunFor(0.3f);
+    Shoot("topbar");
+}
+
+TEST_F(TopBarShotsTest, TheSettingsOverTheBar) {
+    REQUIRE_GL();
+    TopbarView::Show(ShowType::Push, ViewLayerType::Top);
+    UserData::SFX.Set(0);
+    LocalAdNetwork::Instance().SetConsentGeography(ConsentGeography::Gdpr);
+    Screen_SettingView::Show(ShowType::Push, ViewLayerType::Topmost);
+    RunFor(0.5f);
+    Shoot("settings");
+}
+
+TEST_F(TopBarShotsTest, RewardsFlyingIn) {
+    REQUIRE_GL();
+    TopbarView::Show(ShowType::Push, ViewLayerType::Top);
+    FX_ViewController::Instance().InitUI();
+    RunFor(0.3f);
+    FX_ViewView& fx = *FX_ViewView::Find(ViewLayerType::UI_FX);
+    RewardResultData card;
+    card.RewardType = RewardType::ManagerCard;
+    card.ID = "Mng_Crusher_1";
+    card.Value = 3;
+    fx.PlayFX_Reward(RewardType::ManagerCard, glm::vec2(900, 520), "", 0, {card});
+    fx.PlayFX_Reward(RewardType::Coin, glm::vec2(420, 560), "", 0, {});
+    fx.PlayFX_Reward(RewardType::Chest, glm::vec2(200, 380), "Premium", 1, {});
+    fx.PlayFX_IAP("Insufficient Gem!!!");
+    RunFor(0.35f);
+    Shoot("flyin");
+}
