@@ -10,6 +10,7 @@
 #include "framework/core/SystemInstall.h"
 #include "game/platform/InstallPlatform.h"
 #include "game/platform/ads/AdsManager.h"
+#include "game/ui/GameScreenPort.h"
 #include "game/ui/common/RewardedAdsButton.h"
 #include "game/world/map/MapWorldPort.h"
 
@@ -51,6 +52,7 @@ std::unique_ptr<Game> Game::Open(const Setup& setup, std::string* error) {
     Quillon::SystemInstall::Boot(scene, *game->_store);
     InstallPlatform(scene);
     MapWorldPort::Install();
+    GameScreenPort::Install();
     RewardedAdsButton::SetAvailability([] { return AdsManager::Instance().IsRewardedAdsAvailable(); });
     return game;
 }

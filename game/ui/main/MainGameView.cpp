@@ -5,6 +5,8 @@
 #include "engine/scene/Physics.h"
 #include "framework/core/AppSettings.h"
 #include "game/services/progression/TutorialManager.h"
+#include "game/ui/main/FX_ViewView.h"
+#include "game/ui/main/TopbarView.h"
 #include "game/world/map/Map.h"
 
 REGISTER_COMPONENT(MainGameView)
@@ -14,6 +16,9 @@ void MainGameView::InitUI() {
     // Pinches need a second finger; the installer starts the game with one. It stays on from here.
     Quillon::AppSettings::MultiTouch = true;
     _mainCamera = Ref<MainCamera>(MainCamera::Current());
+    // The top bar and the reward overlay stay for the whole run, over whatever screen is on the Main layer.
+    if (!TopbarView::Find(ViewLayerType::Top)) TopbarView::Show(ShowType::Push, ViewLayerType::Top);
+    FX_ViewController::Instance().InitUI();
     if (!touchHandler) return;
     touchHandler->InitTouchHandler([this](glm::vec2 previous, glm::vec2 current) { OnPan(previous, current); },
                                    [this](bool pressed) { OnTouch(pressed); },
