@@ -1,0 +1,212 @@
+// A fully built first map played for a long while, with the player's purchases, evolves, orders and cancels thrown in
+// at random moments: the chain keeps delivering, every product stays in exactly one hand, and the scene stops growing.
+// Run at the smallest and the largest frame time the game allows.
+#include "engine/base/Random.h"
+#include "engine/scene/Scene.h"
+#include "game/data/ConfigMachine.h"
+#include "game/data/ConfigNPC.h"
+#include "game/data/ConfigVehicle.h"
+#include "game/data/ConfigVineyard.h"
+#include "game/model/UserData.h"
+#include "game/services/orders/OrderService.h"
+#include "game/services/production/CoinManager.h"
+#include "game/services/production/MachineService.h"
+#include "game/services/production/NPCOfVineyardService.h"
+#include "game/services/production/VehicleService.h"
+#include "game/services/production/VineyardService.h"
+#include "game/world/machines/MachineInProductionChain.h"
+#include "game/world/map/Map.h"
+#include "game/world/products/Package.h"
+#include "game/world/products/Product.h"
+#include "game/world/stores/StoreBase.h"
+#include "game/world/vehicles/SleepVehicleInProductionChain.h"
+#include "game/world/vehicles/VehicleInProductionChain.h"
+#include "game/world/workers/NPCInProductionChain.h"
+#include "tools/playtest/Playtest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace Quillon;
+
+namespace {
+
+// Who holds each product at a quiet moment between frames.
+struct Holdings {
+    std::map<const Object*, int> holders; // product -> how many lists hold it
+    std::set<const Object*> live;         // products on the map, past the vine
+    std::vector<std::string> doubled;
+};
+
+void Hold(Holdings& h, const ProductList& products, const std::string& holder) {
+    for (const Ref<IProduct>& product : products) {
+        if (!product) continue;
+        const Object* key = dynamic_cast<const Object*>(product.Get());
+        if (++h.holders[key] == 2) h.doubled.push_back(holder);
+    }
+}
+
+Holdings Take(Map& map) {
+    Holdings h;
+    for (const Ref<MainObject>& object : map.MainObjects()) {
+        auto* product = dynamic_cast<Product*>(object.Get());
+        if (!product || product->IsRemoved() || product->GetProductType() == ProductType::Product_0) continue;
+        h.live.insert(product);
+        if (auto* package = dynamic_cast<Package*>(product)) Hold(h, package->Products(), "a crate");
+    }
+    auto stores = map.Stores();
+    for (const Ref<StoreBase>& store : stores) {
+        if (!store) continue;
+        for (const Ref<SubStore>& sub : store->SubStores)
+            if (sub) Hold(h, sub->CurrentProducts(), store->ID());
+    }
+    for (const auto& machine : map.Machines())
+        if (machine) Hold(h, machine->CurrentProducts(), machine->GetNode().Name());
+    for (const auto& vehicle : map.Vehicles())
+        if (vehicle) Hold(h, vehicle->CurrentProducts(), vehicle->GetNode().Name());
+    for (const auto& worker : map.Npcs())
+        if (worker) Hold(h, worker->CurrentProducts(), worker->GetNode().Name());
+    return h;
+}
+
+class SoakTest : public ::testing::TestWithParam<double> {
+protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) / ("soak-" + std::to_string(static_cast<int>(1 / GetParam())));
+        fs::remove_all(folder);
+        PlaytestOptions options;
+        options.saveDir = folder / "save";
+        options.assets = SUNPRESS_SOURCE_DIR "/assets";
+        options.frame = GetParam();
+        Game::SetStartScene(nullptr);
+        std::string error;
+        playtest = Playtest::Start(options, "", &error);
+        ASSERT_TRUE(playtest) << error;
+        playtest->RunFor(6);
+        ASSERT_NE(Map::Instance(), nullptr) << "no map after the loading screen";
+    }
+    void TearDown() override {
+        playtest.reset();
+        fs::remove_all(folder);
+    }
+
+    // Everything the first map sells, bought at once with money that never runs out.
+    void BuildEverything() {
+        CoinManager::Instance().AddIncome(1e15, false);
+        UserData::Gem.SetAndRaise(1000000);
+        for (const auto& row : ConfigVineyard::Instance().dataArray())
+            VineyardService::Instance().BuyVineyard(row.ID);
+        // A machine may wait for the one before it to reach a level.
+        auto& machines = MachineService::Instance();
+        for (int pass = 0; pass < 200; ++pass) {
+            bool all = true;
+            for (const auto& row : ConfigMachine::Instance().dataArray()) {
+                if (machines.CanBuild(row.ID)) {
+                    machines.Build(row.ID);
+                    // As the build button does.
+                    if (machines.IsOwned(row.ID)) Map::Instance()->BuyMachine(row);
+                }
+                if (!machines.UserMachineData(row.ID))
+                    all = false;
+                else if (machines.CanUpgrade(row.ID))
+                    machines.Upgrade(row.ID);
+            }
+            playtest->RunFor(0.2);
+            if (all) break;
+        }
+        for (const auto& row : ConfigVehicle::Instance().dataArray())
+            for (int i = 0; i < row.MaxQuantity && VehicleService::Instance().CanBuy(row.ID).first; ++i)
+                VehicleService::Instance().Buy(row.ID);
+        for (const auto& row : ConfigNPC::Instance().dataArray())
+            if (row.NPCType == NPCType::Common)
+                for (int i = 0; i < row.MaxQuantity && NPCOfVineyardService::Instance().CanHire(row.ID).first; ++i)
+                    NPCOfVineyardService::Instance().Hire(row.ID);
+    }
+
+    // One of the player's actions, picked at random.
+    void SomethingHappens() {
+        auto& machines = MachineService::Instance();
+        auto& orders = OrderService::Instance();
+        const auto data = UserData::OrderData.Value();
+        switch (Random::Range(0, 4)) {
+        case 0:
+            for (const auto& row : ConfigMachine::Instance().dataArray())
+                if (machines.CanUpgrade(row.ID)) machines.Upgrade(row.ID);
+            break;
+        case 1:
+            for (const auto& row : ConfigMachine::Instance().dataArray())
+                if (machines.CanUpgradeEvolveOrEvolve(row.ID)) {
+                    machines.UpgradeEvolve(row.ID);
+                    break;
+                }
+            break;
+        case 2:
+            orders.CreateNewOrderRandom();
+            if (data && !data->OrdersRandom.empty()) orders.AcceptOrder(data->OrdersRandom.front());
+            break;
+        case 3:
+            if (data && !data->OrdersInDelivery.empty()) orders.CancelOrder(data->OrdersInDelivery.front());
+            break;
+        default:
+            break;
+        }
+    }
+
+    fs::path folder;
+    std::unique_ptr<Playtest> playtest;
+};
+
+TEST_P(SoakTest, TheChainNeverStallsLosesOrDoublesAProduct) {
+    BuildEverything();
+    Random::Seed(7);
+    std::map<const Object*, double> loose; // seconds a live product has been in nobody's hands
+    size_t nodesAtTen = 0, mostNodes = 0;
+    // Income is told apart from spending by the balance rising.
+    int incomes = 0;
+    double lastBalance = CoinManager::Instance().TotalCoin();
+    Subscription counting = CoinManager::Instance().UpdateCoinCommand.Subscribe([&] {
+        const double balance = CoinManager::Instance().TotalCoin();
+        if (balance > lastBalance) ++incomes;
+        lastBalance = balance;
+    });
+    int stalledMinutes = 0;
+    for (int second = 1; second <= 30 * 60; ++second) {
+        playtest->RunFor(1);
+        Map* map = Map::Instance();
+        ASSERT_NE(map, nullptr);
+        Holdings h = Take(*map);
+        ASSERT_TRUE(h.doubled.empty()) << "at " << second << " s a product is held twice, once by "
+                                       << h.doubled.front();
+        std::map<const Object*, double> stillLoose;
+        for (const Object* product : h.live)
+            if (!h.holders.contains(product)) stillLoose[product] = (loose.contains(product) ? loose[product] : 0) + 1;
+        loose = std::move(stillLoose);
+        for (const auto& [product, seconds] : loose)
+            ASSERT_LT(seconds, 10) << "at " << second << " s a product has been in nobody's hands for 10 s";
+        if (second % 20 == 0) SomethingHappens();
+        // The player wakes whoever has dozed off, now and then.
+        if (second % 45 == 0)
+            for (const auto& sleeper : map->SleepVehiclesInProductionChain())
+                if (sleeper) sleeper->Wakeup();
+        const size_t nodes = playtest->GetGame().GetScene().NodeCount();
+        if (second == 10 * 60) nodesAtTen = nodes;
+        if (second > 10 * 60) mostNodes = std::max(mostNodes, nodes);
+        if (second % 60 == 0) {
+            stalledMinutes = incomes > 0 ? 0 : stalledMinutes + 1;
+            ASSERT_LT(stalledMinutes, 3) << "no coin came in for three minutes, at " << second << " s";
+            incomes = 0;
+        }
+    }
+    EXPECT_LT(mostNodes, nodesAtTen + nodesAtTen / 5) << "the scene kept growing after ten minutes";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, SoakTest, ::testing::Values(1.0 / 60, 0.1),
+                         [](const auto& info) { return info.param < 0.05 ? "Smooth" : "Slow"; });
+
+} // namespace
