@@ -20,7 +20,10 @@
 #include "game/world/products/Product.h"
 #include "game/world/stores/StoreBase.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
+#include "game/world/vehicles/VehicleDelivery.h"
 #include "game/world/vehicles/VehicleInProductionChain.h"
+#include "game/world/vehicles/VehicleReceiveOrder.h"
+#include "game/world/vineyard/Vineyard.h"
 #include "game/world/workers/NPCInProductionChain.h"
 #include "tools/playtest/Playtest.h"
 
@@ -75,6 +78,39 @@ Holdings Take(Map& map) {
     return h;
 }
 
+// Everything the first map sells, bought at once with money that never runs out.
+void BuildEverything(Playtest& playtest) {
+    CoinManager::Instance().AddIncome(1e15, false);
+    UserData::Gem.SetAndRaise(1000000);
+    for (const auto& row : ConfigVineyard::Instance().dataArray())
+        VineyardService::Instance().BuyVineyard(row.ID);
+    // A machine may wait for the one before it to reach a level.
+    auto& machines = MachineService::Instance();
+    for (int pass = 0; pass < 200; ++pass) {
+        bool all = true;
+        for (const auto& row : ConfigMachine::Instance().dataArray()) {
+            if (machines.CanBuild(row.ID)) {
+                machines.Build(row.ID);
+                // As the build button does.
+                if (machines.IsOwned(row.ID)) Map::Instance()->BuyMachine(row);
+            }
+            if (!machines.UserMachineData(row.ID))
+                all = false;
+            else if (machines.CanUpgrade(row.ID))
+                machines.Upgrade(row.ID);
+        }
+        playtest.RunFor(0.2);
+        if (all) break;
+    }
+    for (const auto& row : ConfigVehicle::Instance().dataArray())
+        for (int i = 0; i < row.MaxQuantity && VehicleService::Instance().CanBuy(row.ID).first; ++i)
+            VehicleService::Instance().Buy(row.ID);
+    for (const auto& row : ConfigNPC::Instance().dataArray())
+        if (row.NPCType == NPCType::Common)
+            for (int i = 0; i < row.MaxQuantity && NPCOfVineyardService::Instance().CanHire(row.ID).first; ++i)
+                NPCOfVineyardService::Instance().Hire(row.ID);
+}
+
 class SoakTest : public ::testing::TestWithParam<double> {
 protected:
     void SetUp() override {
@@ -94,39 +130,6 @@ protected:
     void TearDown() override {
         playtest.reset();
         fs::remove_all(folder);
-    }
-
-    // Everything the first map sells, bought at once with money that never runs out.
-    void BuildEverything() {
-        CoinManager::Instance().AddIncome(1e15, false);
-        UserData::Gem.SetAndRaise(1000000);
-        for (const auto& row : ConfigVineyard::Instance().dataArray())
-            VineyardService::Instance().BuyVineyard(row.ID);
-        // A machine may wait for the one before it to reach a level.
-        auto& machines = MachineService::Instance();
-        for (int pass = 0; pass < 200; ++pass) {
-            bool all = true;
-            for (const auto& row : ConfigMachine::Instance().dataArray()) {
-                if (machines.CanBuild(row.ID)) {
-                    machines.Build(row.ID);
-                    // As the build button does.
-                    if (machines.IsOwned(row.ID)) Map::Instance()->BuyMachine(row);
-                }
-                if (!machines.UserMachineData(row.ID))
-                    all = false;
-                else if (machines.CanUpgrade(row.ID))
-                    machines.Upgrade(row.ID);
-            }
-            playtest->RunFor(0.2);
-            if (all) break;
-        }
-        for (const auto& row : ConfigVehicle::Instance().dataArray())
-            for (int i = 0; i < row.MaxQuantity && VehicleService::Instance().CanBuy(row.ID).first; ++i)
-                VehicleService::Instance().Buy(row.ID);
-        for (const auto& row : ConfigNPC::Instance().dataArray())
-            if (row.NPCType == NPCType::Common)
-                for (int i = 0; i < row.MaxQuantity && NPCOfVineyardService::Instance().CanHire(row.ID).first; ++i)
-                    NPCOfVineyardService::Instance().Hire(row.ID);
     }
 
     // One of the player's actions, picked at random.
@@ -163,7 +166,7 @@ protected:
 };
 
 TEST_P(SoakTest, TheChainNeverStallsLosesOrDoublesAProduct) {
-    BuildEverything();
+    BuildEverything(*playtest);
     Random::Seed(7);
     std::map<const Object*, double> loose; // seconds a live product has been in nobody's hands
     size_t nodesAtTen = 0, mostNodes = 0;
@@ -208,5 +211,67 @@ TEST_P(SoakTest, TheChainNeverStallsLosesOrDoublesAProduct) {
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, SoakTest, ::testing::Values(1.0 / 60, 0.1),
                          [](const auto& info) { return info.param < 0.05 ? "Smooth" : "Slow"; });
+
+// What the snapshot keeps, by stage: the products of the stores that keep theirs, of the machines and of the chain
+// vehicles, and the planted cells.
+std::map<std::string, int> Census(Map& map) {
+    std::map<std::string, int> census;
+    auto count = [&census](const ProductList& products, const std::string& where) {
+        for (const Ref<IProduct>& product : products)
+            if (product) ++census[where + " stage " + std::to_string(static_cast<int>(product->GetProductType()))];
+    };
+    for (const Ref<StoreBase>& store : map.Stores()) {
+        if (!store || store->GetDataToSave().empty()) continue;
+        for (const Ref<SubStore>& sub : store->SubStores)
+            if (sub) count(sub->CurrentProducts(), "stores");
+    }
+    for (const auto& machine : map.Machines())
+        if (machine && machine->GetDataToSave()) count(machine->CurrentProducts(), "machines");
+    for (const auto& vehicle : map.Vehicles())
+        if (vehicle && !dynamic_cast<VehicleReceiveOrder*>(vehicle.Get()) &&
+            !dynamic_cast<VehicleDelivery*>(vehicle.Get()))
+            count(vehicle->CurrentProducts(), "vehicles");
+    for (const Ref<StoreBase>& store : map.Vineyards())
+        if (auto* vineyard = dynamic_cast<Vineyard*>(store.Get()))
+            for (const auto& cell : vineyard->GetOriginalDataToSave())
+                ++census[cell.IsEmpty ? "empty cells" : "vines"];
+    return census;
+}
+
+TEST(ProductsInFlightTest, ComeBackWhereTheyWereAfterAQuit) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "products-in-flight";
+    fs::remove_all(folder);
+    PlaytestOptions options;
+    options.saveDir = folder / "save";
+    options.assets = SUNPRESS_SOURCE_DIR "/assets";
+    Game::SetStartScene(nullptr);
+    std::map<std::string, int> before;
+    {
+        std::string error;
+        auto playtest = Playtest::Start(options, "", &error);
+        ASSERT_TRUE(playtest) << error;
+        playtest->RunFor(6);
+        ASSERT_NE(Map::Instance(), nullptr);
+        BuildEverything(*playtest);
+        playtest->RunFor(150);
+        before = Census(*Map::Instance());
+        playtest->Finish();
+    }
+    ASSERT_GT(before.size(), 4u) << "too little on the way to tell";
+
+    std::string error;
+    auto playtest = Playtest::Start(options, "", &error);
+    ASSERT_TRUE(playtest) << error;
+    // Looked at in the frame the map has built its world, before anything has moved on.
+    Map* map = nullptr;
+    for (int frame = 0; frame < 1200 && !(map && map->HasStarted()); ++frame) {
+        playtest->RunFrame();
+        map = Map::Instance();
+    }
+    ASSERT_TRUE(map && map->HasStarted());
+    EXPECT_EQ(Census(*map), before);
+    playtest.reset();
+    fs::remove_all(folder);
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/core/AppSettings.h"
+#include "framework/core/Lifetime.h"
 #include "game/data/ConfigMachine.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigVehicle.h"
@@ -165,6 +166,8 @@ Routine Screen_InitializeView::WarmUp(const std::vector<std::string>& paths) {
 
 void Screen_InitializeView::Finish() {
     _inited = true;
+    // A second game in the same process loads afresh.
+    Quillon::Lifetime::AtTeardown([] { _inited = false; });
     // This screen is destroyed here: nothing of it may be used after the call.
     OpenMainScreen();
 }
