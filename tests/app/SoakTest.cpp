@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, SoakTest, ::testing::Values(1.0 / 60, 0.1),
                          [](const auto& info) { return info.param < 0.05 ? "Smooth" : "Slow"; });
 
 // What the snapshot keeps, by stage: the products of the stores that keep theirs, of the machines and of the chain
-// vehicles, and the planted cells.
+// vehicles, and the vines, growing or ripe.
 std::map<std::string, int> Census(Map& map) {
     std::map<std::string, int> census;
     auto count = [&census](const ProductList& products, const std::string& where) {
@@ -234,7 +234,7 @@ std::map<std::string, int> Census(Map& map) {
     for (const Ref<StoreBase>& store : map.Vineyards())
         if (auto* vineyard = dynamic_cast<Vineyard*>(store.Get()))
             for (const auto& cell : vineyard->GetOriginalDataToSave())
-                ++census[cell.IsEmpty ? "empty cells" : "vines"];
+                ++census[cell.IsEmpty ? "empty cells" : cell.IsFinish ? "ripe vines" : "growing vines"];
     return census;
 }
 
