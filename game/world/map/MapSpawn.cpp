@@ -16,6 +16,7 @@
 #include "game/world/machines/PackingMachine.h"
 #include "game/world/map/Map.h"
 #include "game/world/map/MapWorldPort.h"
+#include "game/world/navigation/NavigationObject.h"
 #include "game/world/stores/DeliveryStorage.h"
 #include "game/world/stores/JuiceWarehouse.h"
 #include "game/world/stores/RawWarehouse.h"
@@ -130,6 +131,8 @@ MainObject* Map::SpawnVehicle(const ConfigVehicleData& row, int copyIndex) {
     Node* home = GetPoints(row.PointIndex[static_cast<size_t>(copyIndex)]);
     MainObject* vehicle = Spawn(row.PrefabPath, home, {this, row, home, copyIndex});
     if (!vehicle) return nullptr;
+    // Copies share the row's id; the newest is the one the camera goes to.
+    vehicle->GetNode().GetOrAddComponent<NavigationObject>().Init(row.ID);
     AddVehicle(vehicle, row.ID, copyIndex);
     ConnectVehicle(vehicle);
     if (row.ID == MainGameDefine::RAW_GRAPE_WAPON)

@@ -9,6 +9,7 @@
 #include "game/services/ScreenPort.h"
 #include "game/services/progression/TutorialManager.h"
 #include "game/world/map/Map.h"
+#include "game/world/navigation/NavigationObject.h"
 #include "game/world/stores/IProductionChain.h"
 
 #include <fmt/format.h>
@@ -223,6 +224,7 @@ void Vineyard::Init(const InitData& data) {
     if (auto* kind = Arg<ConfigKindOfVineyardData>(data, 2)) _kindOfVineyardData = *kind;
     if (auto* owned = Arg<bool>(data, 3)) _isOwned = *owned;
     _id = _vineyardData.ID;
+    GetNode().GetOrAddComponent<NavigationObject>().Init(_id);
     ShowOwned(_isOwned);
 
     _subStores.clear();
