@@ -48,6 +48,7 @@ void SleepUIFollowTarget::OnUpdate(float /*dt*/) {
     if (!_vehicle) return;
     _duration = _vehicle->AwakeDuration();
     SetRemaining(_vehicle->RemainTimeToSleep());
+    if (Container) Container->SetActive(!CoveredByAnotherCopy());
 }
 
 void SleepUIFollowTarget::SetRemaining(float seconds) {
@@ -62,3 +63,15 @@ void SleepUIFollowTarget::ShowAsleep(bool asleep) {
 }
 
 void SleepUIFollowTarget::OnClick() { Markers::Call(_onClick); }
+
+// Copies of one vehicle park side by side and wake together, so while more than one sleeps the button of the first
+// stands for them all.
+bool SleepUIFollowTarget::CoveredByAnotherCopy() const {
+    if (!IsAsleepShown() || !GetNode().Parent()) return false;
+    for (Node* sibling : GetNode().Parent()->Children()) {
+        if (sibling == &GetNode()) return false;
+        auto* other = sibling->GetComponent<SleepUIFollowTarget>();
+        if (other && other->_vehicle && other->IsAsleepShown() && other->_vehicle->ID() == _vehicle->ID()) return true;
+    }
+    return false;
+}

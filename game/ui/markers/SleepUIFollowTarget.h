@@ -41,6 +41,7 @@ private:
     void FollowCountdown(const InitData& data);
     void ShowAsleep(bool asleep);
     void SetRemaining(float seconds);
+    bool CoveredByAnotherCopy() const;
 
     std::function<void()> _onClick;
     Ref<SleepVehicleInProductionChain> _vehicle;
