@@ -1,11 +1,8 @@
 // The game's own machine templates, as the machine table names them: each loads cleanly, carries the machine of its
 // kind and the parts the machine looks for, and takes in the model of every evolve stage with the parts its cycle
 // uses.
-#include "game/model/EconTestSupport.h"
+#include "../core/GameTemplatesSupport.h"
 
-#include "engine/animation/AnimationSystems.h"
-#include "engine/base/Assets.h"
-#include "engine/scene/AssetCache.h"
 #include "engine/scene/Colliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -20,34 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-class MachineTemplatesTest : public EconTest {
-protected:
-    void SetUp() override {
-        EconTest::SetUp();
-        Assets::SetRoot(std::filesystem::path(SUNPRESS_SOURCE_DIR) / "assets");
-        AssetCache::Clear();
-        LoadSave();
-        scene = std::make_unique<Scene>();
-        AnimationSystems::Install(*scene);
-    }
-    void TearDown() override {
-        scene.reset();
-        EconTest::TearDown();
-    }
-
-    Ref<Node> Load(const std::string& path) {
-        auto source = Template::Load(path);
-        EXPECT_TRUE(source) << path;
-        if (!source) return {};
-        for (auto& error : source->Errors())
-            ADD_FAILURE() << error;
-        return Instantiate(*source);
-    }
-
-    std::unique_ptr<Scene> scene;
-};
-} // namespace
+using MachineTemplatesTest = GameTemplatesTest;
 
 TEST_F(MachineTemplatesTest, EveryMachineRowBuildsAMachineWithItsSiteAndEveryModelFitsIt) {
     const auto& rows = Quillon::ConfigMachine::Instance().dataArray();

@@ -1,9 +1,7 @@
 // The game's own product and store templates, as the tables name them: each loads cleanly and carries the parts its
 // code reads.
-#include "game/model/EconTestSupport.h"
+#include "../core/GameTemplatesSupport.h"
 
-#include "engine/base/Assets.h"
-#include "engine/scene/AssetCache.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -13,34 +11,6 @@
 #include "game/world/stores/ConfiguredStore.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-class GameTemplatesTest : public EconTest {
-protected:
-    void SetUp() override {
-        EconTest::SetUp();
-        Assets::SetRoot(std::filesystem::path(SUNPRESS_SOURCE_DIR) / "assets");
-        AssetCache::Clear();
-        LoadSave();
-        scene = std::make_unique<Scene>();
-    }
-    void TearDown() override {
-        scene.reset();
-        EconTest::TearDown();
-    }
-
-    Ref<Node> Load(const std::string& path) {
-        auto source = Template::Load(path);
-        EXPECT_TRUE(source) << path;
-        if (!source) return {};
-        for (auto& error : source->Errors())
-            ADD_FAILURE() << error;
-        return Instantiate(*source);
-    }
-
-    std::unique_ptr<Scene> scene;
-};
-} // namespace
 
 TEST_F(GameTemplatesTest, EveryStageOfEveryKindIsAProductWithItsLooksInPlace) {
     const auto& kinds = Quillon::ConfigKindOfVineyard::Instance().dataArray();

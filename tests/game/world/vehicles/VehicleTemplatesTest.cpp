@@ -1,13 +1,10 @@
 // The game's own vehicle templates, as the vehicle table names them: each loads cleanly, carries the class its row
 // needs and the parts that class looks for, and only the two grape wagons stand in each other's way.
-#include "game/model/EconTestSupport.h"
+#include "../core/GameTemplatesSupport.h"
 
-#include "engine/animation/AnimationSystems.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/base/Assets.h"
 #include "engine/render/Material.h"
-#include "engine/scene/AssetCache.h"
 #include "engine/scene/Colliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
@@ -23,30 +20,8 @@
 using namespace Quillon;
 
 namespace {
-class VehicleTemplatesTest : public EconTest {
+class VehicleTemplatesTest : public GameTemplatesTest {
 protected:
-    void SetUp() override {
-        EconTest::SetUp();
-        Assets::SetRoot(std::filesystem::path(SUNPRESS_SOURCE_DIR) / "assets");
-        AssetCache::Clear();
-        LoadSave();
-        scene = std::make_unique<Scene>();
-        AnimationSystems::Install(*scene);
-    }
-    void TearDown() override {
-        scene.reset();
-        EconTest::TearDown();
-    }
-
-    Ref<Node> Load(const std::string& path) {
-        auto source = Template::Load(path);
-        EXPECT_TRUE(source) << path;
-        if (!source) return {};
-        for (auto& error : source->Errors())
-            ADD_FAILURE() << error;
-        return Instantiate(*source);
-    }
-
     static void ExpectStates(const Node& below, std::initializer_list<const char*> states) {
         auto* animator = below.GetComponentInChildren<Animator>(true);
         ASSERT_NE(animator, nullptr);
@@ -68,8 +43,6 @@ protected:
         EXPECT_GT(vehicle._raycastDistance, collider->Size.z / 2 - nose.z);
         EXPECT_GT(vehicle._pointToCheckCollider->Forward().z, 0.99f) << "looking along the nose";
     }
-
-    std::unique_ptr<Scene> scene;
 };
 } // namespace
 

@@ -1,11 +1,9 @@
 // The game's own vineyard and worker templates, as the tables name them: each loads cleanly and carries every part
 // the code reaches for.
-#include "game/model/EconTestSupport.h"
+#include "../core/GameTemplatesSupport.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Assets.h"
-#include "engine/scene/AssetCache.h"
 #include "engine/scene/Colliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -21,28 +19,8 @@
 #include <set>
 
 namespace {
-class VineyardTemplatesTest : public EconTest {
+class VineyardTemplatesTest : public GameTemplatesTest {
 protected:
-    void SetUp() override {
-        EconTest::SetUp();
-        Assets::SetRoot(std::filesystem::path(SUNPRESS_SOURCE_DIR) / "assets");
-        AssetCache::Clear();
-        LoadSave();
-        scene = std::make_unique<Scene>();
-    }
-    void TearDown() override {
-        scene.reset();
-        EconTest::TearDown();
-    }
-
-    Ref<Node> Load(const std::string& path) {
-        auto source = Template::Load(path);
-        EXPECT_TRUE(source) << path;
-        if (!source) return {};
-        for (auto& error : source->Errors())
-            ADD_FAILURE() << error;
-        return Instantiate(*source);
-    }
     static std::string PathOf(const std::string& workerId) {
         return Quillon::ConfigNPC::Instance().Index().at(workerId).PrefabPath;
     }
@@ -51,8 +29,6 @@ protected:
         for (const std::string& state : states)
             EXPECT_GE(animator.Asset()->FindState(state), 0) << "missing " << state;
     }
-
-    std::unique_ptr<Scene> scene;
 };
 } // namespace
 
