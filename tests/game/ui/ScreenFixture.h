@@ -6,6 +6,8 @@
 #include "engine/base/Input.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/Lifetime.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,26 @@ struct ScreenFixture : ::testing::Test {
         return {-100, -100};
     }
     void Press(const std::string& name) { Tap(ButtonAt(name)); }
+
+    // Draws the screens at the design size, at 4:3 and at the widest phone, after `settle` seconds at each, and fails
+    // on any shown label that does not fit its box. With SUNPRESS_SHOT_DIR set the pictures are saved there, as
+    // <name>-<width>.png. Needs a GL context.
+    void ShootAtEverySize(const std::string& name, float settle = 1.0f / 60) {
+        const char* dir = std::getenv("SUNPRESS_SHOT_DIR");
+        for (glm::ivec2 size : {glm::ivec2(1280, 800), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)}) {
+            Screen::SetSize(size.x, size.y);
+            RunFor(settle);
+            for (const auto& label : ::UISystem::Labels(scene))
+                EXPECT_FALSE(label.clipped) << name << " " << size.x << ": " << label.text;
+            DrawList2D list;
+            ::UISystem::Draw(list, scene);
+            Renderer::Render(scene, list, size.x, size.y);
+            Image image = Renderer::ReadPixels();
+            ASSERT_EQ(image.width, size.x);
+            if (dir) image.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(size.x) + ".png");
+        }
+        Screen::SetSize(1280, 800);
+    }
 
     Scene scene;
     Quillon::UI::ViewManager* manager = nullptr;

@@ -21,23 +21,6 @@ using Quillon::UserData;
 namespace {
 struct EconomyShotsTest : EconomyScreenFixture {
     EconomyShotsTest() { TopbarView::Show(ShowType::Push, ViewLayerType::Top); }
-    // Draws at each size; every shown label must fit its box.
-    void Shoot(const std::string& name) {
-        const char* dir = std::getenv("SUNPRESS_SHOT_DIR");
-        for (glm::ivec2 size : {glm::ivec2(1280, 800), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)}) {
-            Screen::SetSize(size.x, size.y);
-            RunFor(0.1f);
-            for (const auto& label : ::UISystem::Labels(scene))
-                EXPECT_FALSE(label.clipped) << name << " " << size.x << ": " << label.text;
-            DrawList2D list;
-            ::UISystem::Draw(list, scene);
-            Renderer::Render(scene, list, size.x, size.y);
-            Image image = Renderer::ReadPixels();
-            ASSERT_EQ(image.width, size.x);
-            if (dir) image.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(size.x) + ".png");
-        }
-        Screen::SetSize(1280, 800);
-    }
 };
 } // namespace
 
@@ -46,7 +29,7 @@ TEST_F(EconomyShotsTest, TheMachineList) {
     SetCoins(1800);
     Screen_StructureView::Open(Screen_StructureTab::Machine);
     RunFor(0.5f);
-    Shoot("structure-machines");
+    ShootAtEverySize("structure-machines", 0.1f);
 }
 
 TEST_F(EconomyShotsTest, TheVehicleTab) {
@@ -55,7 +38,7 @@ TEST_F(EconomyShotsTest, TheVehicleTab) {
     SetCoins(250);
     Screen_StructureView::Open(Screen_StructureTab::Vehicle);
     RunFor(0.5f);
-    Shoot("structure-vehicles");
+    ShootAtEverySize("structure-vehicles", 0.1f);
 }
 
 TEST_F(EconomyShotsTest, TheWorkers) {
@@ -67,7 +50,7 @@ TEST_F(EconomyShotsTest, TheWorkers) {
     SetCoins(95);
     Screen_VineYardInfoView::Open(Screen_VineYardInfoTab::NPC);
     RunFor(0.5f);
-    Shoot("vineyard-workers");
+    ShootAtEverySize("vineyard-workers", 0.1f);
 }
 
 TEST_F(EconomyShotsTest, ThePlots) {
@@ -77,7 +60,7 @@ TEST_F(EconomyShotsTest, ThePlots) {
     SetCoins(3000);
     Screen_VineYardInfoView::Open(Screen_VineYardInfoTab::Forest);
     RunFor(0.5f);
-    Shoot("vineyard-plots");
+    ShootAtEverySize("vineyard-plots", 0.1f);
 }
 
 TEST_F(EconomyShotsTest, TheLastVehicleGroups) {
@@ -86,5 +69,5 @@ TEST_F(EconomyShotsTest, TheLastVehicleGroups) {
     SetCoins(80000);
     Screen_StructureView::Open(Screen_StructureTab::Vehicle, "WheelBarrow_5");
     RunFor(0.5f);
-    Shoot("structure-vehicles-end");
+    ShootAtEverySize("structure-vehicles-end", 0.1f);
 }

@@ -51,20 +51,7 @@ struct PopupShotsTest : ScreenFixture {
     ~PopupShotsTest() override { Log::SetSink({}); }
 
     void Shoot(const std::string& name) {
-        const char* dir = std::getenv("SUNPRESS_SHOT_DIR");
-        for (glm::ivec2 size : {glm::ivec2(1280, 800), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)}) {
-            Screen::SetSize(size.x, size.y);
-            Frame();
-            for (const auto& label : ::UISystem::Labels(scene))
-                EXPECT_FALSE(label.clipped) << name << " " << size.x << ": " << label.text;
-            DrawList2D list;
-            ::UISystem::Draw(list, scene);
-            Renderer::Render(scene, list, size.x, size.y);
-            Image image = Renderer::ReadPixels();
-            ASSERT_EQ(image.width, size.x);
-            if (dir) image.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(size.x) + ".png");
-        }
-        Screen::SetSize(1280, 800);
+        ShootAtEverySize(name);
         EXPECT_TRUE(problems.empty()) << problems.front();
     }
 

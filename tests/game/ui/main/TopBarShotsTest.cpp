@@ -41,23 +41,6 @@ struct TopBarShotsTest : ScreenFixture {
         CoinManager::Instance().Init();
         sprites = Instantiate("Prefabs/GameSprite");
     }
-    // Draws at each size; every shown label must fit its box.
-    void Shoot(const std::string& name) {
-        const char* dir = std::getenv("SUNPRESS_SHOT_DIR");
-        for (glm::ivec2 size : {glm::ivec2(1280, 800), glm::ivec2(1024, 768), glm::ivec2(2400, 1080)}) {
-            Screen::SetSize(size.x, size.y);
-            Frame();
-            for (const auto& label : ::UISystem::Labels(scene))
-                EXPECT_FALSE(label.clipped) << name << " " << size.x << ": " << label.text;
-            DrawList2D list;
-            ::UISystem::Draw(list, scene);
-            Renderer::Render(scene, list, size.x, size.y);
-            Image image = Renderer::ReadPixels();
-            ASSERT_EQ(image.width, size.x);
-            if (dir) image.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(size.x) + ".png");
-        }
-        Screen::SetSize(1280, 800);
-    }
 
     Ref<Node> sprites;
 };
@@ -72,7 +55,7 @@ TEST_F(TopBarShotsTest, TheBarWithLargeAmounts) {
     UserData::NPCManagerData.Value()->Owner.insert_or_assign("Mng_Crusher_1", 1);
     TopbarView::Show(ShowType::Push, ViewLayerType::Top);
     RunFor(0.3f);
-    Shoot("topbar");
+    ShootAtEverySize("topbar");
 }
 
 TEST_F(TopBarShotsTest, TheSettingsOverTheBar) {
@@ -82,7 +65,7 @@ TEST_F(TopBarShotsTest, TheSettingsOverTheBar) {
     LocalAdNetwork::Instance().SetConsentGeography(ConsentGeography::Gdpr);
     Screen_SettingView::Show(ShowType::Push, ViewLayerType::Topmost);
     RunFor(0.5f);
-    Shoot("settings");
+    ShootAtEverySize("settings");
 }
 
 TEST_F(TopBarShotsTest, RewardsFlyingIn) {
@@ -100,5 +83,5 @@ TEST_F(TopBarShotsTest, RewardsFlyingIn) {
     fx.PlayFX_Reward(RewardType::Chest, glm::vec2(200, 380), "Premium", 1, {});
     fx.PlayFX_IAP("Insufficient Gem!!!");
     RunFor(0.35f);
-    Shoot("flyin");
+    ShootAtEverySize("flyin");
 }
