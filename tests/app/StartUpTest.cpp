@@ -24,6 +24,8 @@ TEST(StartUpTest, ANewPlayerGetsAnIdAFirstMapAndThirtyGold) {
         playtest->Execute("wait 5");
         const std::string look = playtest->Execute("look");
         EXPECT_EQ(look.find("Screen_Initialize"), std::string::npos) << "the loading screen stayed up: " << look;
+        const std::string stats = playtest->Execute("stats");
+        EXPECT_NE(stats.find("\"errors\":0"), std::string::npos) << "the start logged errors: " << stats;
     }
     std::string error;
     auto store = Store::Open(folder / "save", &error);
