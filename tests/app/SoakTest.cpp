@@ -165,11 +165,20 @@ protected:
     std::unique_ptr<Playtest> playtest;
 };
 
+// Half an hour of play; a third of that under the sanitizers, which run the game ten times slower.
+#ifdef SUNPRESS_SANITIZED
+constexpr int SoakMinutes = 10;
+#else
+constexpr int SoakMinutes = 30;
+#endif
+
 TEST_P(SoakTest, TheChainNeverStallsLosesOrDoublesAProduct) {
     BuildEverything(*playtest);
     Random::Seed(7);
     std::map<const Object*, double> loose; // seconds a live product has been in nobody's hands
-    size_t nodesAtTen = 0, mostNodes = 0;
+    // The scene may grow while the chain fills up; after the first third it must stay level.
+    const int settled = SoakMinutes * 60 / 3;
+    size_t nodesSettled = 0, mostNodes = 0;
     // Income is told apart from spending by the balance rising.
     int incomes = 0;
     double lastBalance = CoinManager::Instance().TotalCoin();
@@ -179,7 +188,7 @@ TEST_P(SoakTest, TheChainNeverStallsLosesOrDoublesAProduct) {
         lastBalance = balance;
     });
     int stalledMinutes = 0;
-    for (int second = 1; second <= 30 * 60; ++second) {
+    for (int second = 1; second <= SoakMinutes * 60; ++second) {
         playtest->RunFor(1);
         Map* map = Map::Instance();
         ASSERT_NE(map, nullptr);
@@ -198,15 +207,15 @@ TEST_P(SoakTest, TheChainNeverStallsLosesOrDoublesAProduct) {
             for (const auto& sleeper : map->SleepVehiclesInProductionChain())
                 if (sleeper) sleeper->Wakeup();
         const size_t nodes = playtest->GetGame().GetScene().NodeCount();
-        if (second == 10 * 60) nodesAtTen = nodes;
-        if (second > 10 * 60) mostNodes = std::max(mostNodes, nodes);
+        if (second == settled) nodesSettled = nodes;
+        if (second > settled) mostNodes = std::max(mostNodes, nodes);
         if (second % 60 == 0) {
             stalledMinutes = incomes > 0 ? 0 : stalledMinutes + 1;
             ASSERT_LT(stalledMinutes, 3) << "no coin came in for three minutes, at " << second << " s";
             incomes = 0;
         }
     }
-    EXPECT_LT(mostNodes, nodesAtTen + nodesAtTen / 5) << "the scene kept growing after ten minutes";
+    EXPECT_LT(mostNodes, nodesSettled + nodesSettled / 5) << "the scene kept growing after the first third";
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, SoakTest, ::testing::Values(1.0 / 60, 0.1),
