@@ -9,6 +9,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/Lifetime.h"
 #include "framework/ui/ViewManager.h"
@@ -71,6 +74,22 @@ struct ScreenFixture : ::testing::Test {
         return {-100, -100};
     }
     void Press(const std::string& name) { Tap(ButtonAt(name)); }
+
+    // A bright stand-in for the world under the screens, fields on grass, so that dims and card edges show.
+    void AddStandInWorld() {
+        Node& world = scene.CreateNode("World");
+        world.AddComponent<Canvas>().SortOrder = -10;
+        world.AddComponent<RectTransform>().Stretch();
+        world.AddComponent<UIImage>().Color = glm::vec4(0.56f, 0.80f, 0.35f, 1);
+        for (int i = 0; i < 6; ++i) {
+            Node& patch = scene.CreateNode("Field", &world);
+            auto& rect = patch.AddComponent<RectTransform>();
+            rect.SizeDelta = {260, 180};
+            rect.AnchoredPosition = {-520.0f + 210.0f * static_cast<float>(i), (i % 2 ? 200.0f : -220.0f)};
+            patch.AddComponent<UIImage>().Color =
+                i % 2 ? glm::vec4(0.66f, 0.45f, 0.29f, 1) : glm::vec4(0.25f, 0.54f, 0.27f, 1);
+        }
+    }
 
     // Draws the screens at the design size, at 4:3 and at the widest phone, after `settle` seconds at each, and fails
     // on any shown label that does not fit its box. With SUNPRESS_SHOT_DIR set the pictures are saved there, as

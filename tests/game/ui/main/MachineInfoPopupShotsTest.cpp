@@ -28,18 +28,7 @@ struct PopupShotsTest : ScreenFixture {
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level >= LogLevel::Warning) problems.emplace_back(line);
         });
-        Node& world = scene.CreateNode("World");
-        world.AddComponent<Canvas>().SortOrder = -10;
-        world.AddComponent<RectTransform>().Stretch();
-        world.AddComponent<UIImage>().Color = glm::vec4(0.56f, 0.80f, 0.35f, 1);
-        for (int i = 0; i < 6; ++i) {
-            Node& patch = scene.CreateNode("Field", &world);
-            auto& rect = patch.AddComponent<RectTransform>();
-            rect.SizeDelta = {260, 180};
-            rect.AnchoredPosition = {-520.0f + 210.0f * static_cast<float>(i), (i % 2 ? 200.0f : -220.0f)};
-            patch.AddComponent<UIImage>().Color =
-                i % 2 ? glm::vec4(0.66f, 0.45f, 0.29f, 1) : glm::vec4(0.25f, 0.54f, 0.27f, 1);
-        }
+        AddStandInWorld();
         UserData::SetDefaultConfig();
         UserData::MapId.Set(std::string("Map_1"));
         Quillon::UserMapData map;
