@@ -1,6 +1,7 @@
 #pragma once
 // What the economy asks of the screens: open or close a screen, play a fly-in on the reward overlay. The interface
 // installs its implementation; until then every request is ignored, so that the economy runs without screens.
+#include "engine/scene/Node.h"
 #include "game/common/RewardData.h"
 
 #include <boost/describe.hpp>
@@ -38,9 +39,9 @@ public:
     virtual void ShowMainGame() {}
 
     // The reward overlay
-    // One fly-in of the reward, or one per line of a non-empty result. With no start position it flies from the
-    // overlay's own place.
-    virtual void PlayFX_Reward(RewardType /*type*/, std::optional<glm::vec2> /*from*/, const std::string& /*rewardId*/,
+    // One fly-in of the reward, or one per line of a non-empty result, starting over the anchor: a widget or a world
+    // object. With no anchor, or a gone one, it flies from the overlay's own place.
+    virtual void PlayFX_Reward(RewardType /*type*/, const Ref<Node>& /*from*/, const std::string& /*rewardId*/,
                                double /*rewardValue*/, const std::vector<RewardResultData>& /*result*/) {}
     // A short text with the gem icon rising on the overlay, as "Insufficient Gem!!!".
     virtual void PlayFX_IAP(const std::string& /*info*/) {}

@@ -1,5 +1,7 @@
 #include "game/ui/GameScreenPort.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/economy/Screen_StructureView.h"
 #include "game/ui/economy/Screen_VineYardInfoView.h"
 #include "game/ui/main/FX_ViewView.h"
@@ -11,10 +13,25 @@ void GameScreenPort::Install() { ScreenPort::Install(std::make_shared<GameScreen
 
 void GameScreenPort::ShowMainGame() { MainGameView::Show(ShowType::Change, ViewLayerType::Main); }
 
-void GameScreenPort::PlayFX_Reward(RewardType type, std::optional<glm::vec2> from, const std::string& rewardId,
+namespace {
+
+// Where the anchor shows on the screen: a widget's centre, or a world object seen through the map's camera.
+std::optional<glm::vec2> ScreenPointOf(const Ref<Node>& anchor) {
+    if (!anchor) return std::nullopt;
+    if (auto* rect = anchor->GetComponent<RectTransform>()) return rect->ScreenCenter();
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const glm::vec3 point = camera->WorldToScreen(anchor->Position());
+    if (point.z <= 0) return std::nullopt;
+    return glm::vec2(point);
+}
+
+} // namespace
+
+void GameScreenPort::PlayFX_Reward(RewardType type, const Ref<Node>& from, const std::string& rewardId,
                                    double rewardValue, const std::vector<RewardResultData>& result) {
     if (FX_ViewView* overlay = FX_ViewView::Find(ViewLayerType::UI_FX))
-        overlay->PlayFX_Reward(type, from, rewardId, rewardValue, result);
+        overlay->PlayFX_Reward(type, ScreenPointOf(from), rewardId, rewardValue, result);
 }
 
 void GameScreenPort::PlayFX_IAP(const std::string& info) {

@@ -9,7 +9,7 @@ public:
     static void Install();
 
     void ShowMainGame() override;
-    void PlayFX_Reward(RewardType type, std::optional<glm::vec2> from, const std::string& rewardId, double rewardValue,
+    void PlayFX_Reward(RewardType type, const Ref<Node>& from, const std::string& rewardId, double rewardValue,
                        const std::vector<RewardResultData>& result) override;
     void PlayFX_IAP(const std::string& info) override;
     void CloseVineyardInfo() override;

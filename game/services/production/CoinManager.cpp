@@ -72,7 +72,7 @@ void CoinManager::AddIncome(const glm::vec3& position, double incomeValue) {
 void CoinManager::AddIncome(double incomeValue, bool playFX) {
     Earn(incomeValue);
     Announce();
-    if (playFX) ScreenPort::Get().PlayFX_Reward(RewardType::Coin, std::nullopt, "", 0, {});
+    if (playFX) ScreenPort::Get().PlayFX_Reward(RewardType::Coin, {}, "", 0, {});
 }
 
 void CoinManager::Earn(double incomeValue) {

@@ -78,12 +78,6 @@ std::string DrawWithoutRepeat(std::vector<std::string>& pool, const std::vector<
     return drawn;
 }
 
-std::optional<glm::vec2> AnchorPosition(const Ref<Node>& anchor) {
-    if (!anchor) return std::nullopt;
-    const glm::vec3 position = anchor->Position();
-    return glm::vec2(position.x, position.y);
-}
-
 } // namespace
 
 std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardData>& rewards, Ref<Node> fxAnchor,
@@ -160,7 +154,7 @@ void RewardService::CollectReward(std::vector<RewardResultData>& result, RewardT
         // Exp, port-order pieces and combos are never granted here; they still fly in and count as earned.
         break;
     }
-    if (playFX) ScreenPort::Get().PlayFX_Reward(rewardType, AnchorPosition(fxAnchor), id, value, result);
+    if (playFX) ScreenPort::Get().PlayFX_Reward(rewardType, fxAnchor, id, value, result);
     TrackingManager::Instance().Track_EarnResource(TrackingPlacement::Main, value, rewardType);
 }
 

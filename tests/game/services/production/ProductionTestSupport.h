@@ -36,7 +36,7 @@ struct RecordingScreens : ScreenPort {
     void ShowLoadMap() override { calls.push_back("ShowLoadMap"); }
     void CloseLoadMap() override { calls.push_back("CloseLoadMap"); }
     void ShowMainGame() override { calls.push_back("ShowMainGame"); }
-    void PlayFX_Reward(RewardType type, std::optional<glm::vec2>, const std::string&, double,
+    void PlayFX_Reward(RewardType type, const Ref<Node>&, const std::string&, double,
                        const std::vector<RewardResultData>&) override {
         calls.push_back(std::string("FlyIn:") + boost::describe::enum_to_string(type, "?"));
     }

@@ -24,9 +24,11 @@ public:
         std::string id;
         double value;
     };
-    void PlayFX_Reward(RewardType type, std::optional<glm::vec2> from, const std::string& rewardId, double rewardValue,
+    void PlayFX_Reward(RewardType type, const Ref<Node>& from, const std::string& rewardId, double rewardValue,
                        const std::vector<RewardResultData>&) override {
-        flyIns.push_back({type, from, rewardId, rewardValue});
+        std::optional<glm::vec2> at;
+        if (from) at = glm::vec2(from->Position());
+        flyIns.push_back({type, at, rewardId, rewardValue});
     }
     void PlayFX_IAP(const std::string& info) override { texts.push_back(info); }
     void ShowOpenChest(const std::vector<RewardResultData>& contents) override { chestScreens.push_back(contents); }
