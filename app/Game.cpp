@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationSystems.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Store.h"
+#include "engine/host/DriverHooks.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@
 #include "game/platform/ads/AdsManager.h"
 #include "game/ui/GameScreenPort.h"
 #include "game/ui/common/RewardedAdsButton.h"
+#include "game/world/map/Map.h"
 #include "game/world/map/MapWorldPort.h"
 
 namespace {
@@ -53,6 +55,10 @@ std::unique_ptr<Game> Game::Open(const Setup& setup, std::string* error) {
     InstallPlatform(scene);
     MapWorldPort::Install();
     GameScreenPort::Install();
+    DriverHooks::Objects = [] {
+        const Map* map = Map::Instance();
+        return map ? map->TappableObjects() : std::vector<TappableObject>{};
+    };
     RewardedAdsButton::SetAvailability([] { return AdsManager::Instance().IsRewardedAdsAvailable(); });
     return game;
 }

@@ -165,6 +165,29 @@ TEST_F(PlaytestTest, LookListsObjectsThroughTheWorldsHook) {
     EXPECT_EQ(hooked["objects"], Json::parse(R"([{"id": "Crusher", "point": [640.0, 400.0]}])"));
 }
 
+TEST_F(PlaytestTest, TouchTapsAWorldObjectWhereItShows) {
+    std::vector<glm::vec2> pressed;
+    GetScene().AddSystem(FrameStage::Updates, [&] {
+        if (Input::PrimaryPressedThisFrame()) pressed.push_back(Input::PrimaryPosition());
+    });
+    DriverHooks::Objects = [] { return std::vector<TappableObject>{{"Crusher", {640, 400}}}; };
+    Json touched = Answer("touch Crusher");
+    Json missing = Answer("touch Boiler");
+    DriverHooks::Objects = nullptr;
+    EXPECT_TRUE(touched["ok"]) << touched;
+    EXPECT_EQ(pressed, std::vector<glm::vec2>{glm::vec2(640, 400)});
+    EXPECT_FALSE(missing["ok"]);
+    EXPECT_NE(missing["error"].get<std::string>().find("Boiler"), std::string::npos);
+}
+
+TEST_F(PlaytestTest, PlayRunsTheGameForItsTimeAndReadsOnlyAds) {
+    const int64_t before = playtest->Frames();
+    EXPECT_TRUE(Answer("play 2")["ok"]);
+    EXPECT_GE(playtest->Frames() - before, 119);
+    EXPECT_TRUE(Answer("play 1 ads")["ok"]);
+    EXPECT_FALSE(Answer("play 1 fast")["ok"]);
+}
+
 TEST_F(PlaytestTest, PressTapsTheFirstReachableButtonByNameOrEvent) {
     Scene& scene = GetScene();
     auto canvas = [&](const char* name, int order) -> Node& {

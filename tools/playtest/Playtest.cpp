@@ -1,5 +1,7 @@
 #include "tools/playtest/Playtest.h"
 
+#include "tools/playtest/PlayBot.h"
+
 #include "app/LaunchOptions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/platform/local/LocalAdNetwork.h"
 #include "game/platform/local/LocalAnalytics.h"
+#include "game/world/input/TouchHandler.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +36,9 @@ namespace {
 constexpr int StrokeSteps = 12;
 // Longer waits are a mistake in a script, not a test.
 constexpr double LongestWait = 86400;
+// Drags that `touch` may take to bring an object clear of the screens, and the wait for each glide to end.
+constexpr int TouchAttempts = 8;
+constexpr double TouchSettle = 1.5;
 
 Json Rect(const glm::vec4& r) { return Json::array({r.x, r.y, r.z, r.w}); }
 
@@ -95,6 +101,7 @@ public:
         return true;
     }
     bool End() { return _text.empty() || Fail("unexpected " + std::string(_text)); }
+    bool AtEnd() const { return _text.empty(); }
     bool Fail(std::string message) {
         if (_error.empty()) _error = std::move(message);
         return false;
@@ -173,6 +180,8 @@ Playtest::~Playtest() {
     if (_view) Renderer::Shutdown();
 }
 
+int64_t Playtest::Frames() const { return _loop->Frames(); }
+
 bool Playtest::Finished() const { return _loop->Finished(); }
 
 void Playtest::Finish() {
@@ -210,7 +219,7 @@ const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Handlers(
         {"wheel", &Playtest::Wheel},   {"back", &Playtest::Back},   {"type", &Playtest::Type},
         {"press", &Playtest::Press},   {"away", &Playtest::Away},   {"get", &Playtest::Get},
         {"shot", &Playtest::Shot},     {"stats", &Playtest::Stats}, {"ads", &Playtest::Ads},
-        {"events", &Playtest::Events},
+        {"events", &Playtest::Events}, {"touch", &Playtest::Touch}, {"play", &Playtest::Play},
     };
     return handlers;
 }
@@ -407,6 +416,44 @@ void Playtest::Press(Args& args, Reply& reply) {
     args.Fail("no reachable button is called " + name);
 }
 
+bool Playtest::ClearOfScreens(glm::vec2 point) const {
+    if (!OnScreen(point)) return false;
+    const Node* hit = UISystem::HitTest(point, _game->GetScene());
+    return !hit || hit->GetComponent<TouchHandler>();
+}
+
+void Playtest::Touch(Args& args, Reply& reply) {
+    std::string id;
+    if (!args.Rest("ID", id)) return;
+    auto find = [&]() -> std::optional<glm::vec2> {
+        if (!DriverHooks::Objects) return std::nullopt;
+        for (const TappableObject& object : DriverHooks::Objects())
+            if (object.id == id) return object.point;
+        return std::nullopt;
+    };
+    const glm::vec2 middle(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+    for (int attempt = 0; attempt < TouchAttempts; ++attempt) {
+        const std::optional<glm::vec2> point = find();
+        if (!point) return (void)args.Fail("no world object " + id + " takes taps now");
+        if (ClearOfScreens(*point)) {
+            reply.answer["point"] = {point->x, point->y};
+            TapAt(*point);
+            return;
+        }
+        // Drag the map across the middle of the screen, which the main screen keeps clear, so that the object
+        // comes towards the middle; then let the glide settle.
+        glm::vec2 shift = middle - *point;
+        const float longest = 0.4f * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+        if (glm::length(shift) > longest) shift *= longest / glm::length(shift);
+        const glm::vec2 from = middle - shift * 0.5f, to = middle + shift * 0.5f;
+        if (!ClearOfScreens(from) || !ClearOfScreens(to))
+            return (void)args.Fail("no clear ground to drag " + id + " into view");
+        Stroke({{from, to}});
+        RunFor(TouchSettle);
+    }
+    args.Fail("world object " + id + " stays under the screens");
+}
+
 void Playtest::Get(Args& args, Reply& reply) {
     std::string key;
     if (!args.Rest("KEY", key)) return;
@@ -455,6 +502,20 @@ void Playtest::Stats(Args& args, Reply& reply) {
 }
 
 // Time
+
+void Playtest::Play(Args& args, Reply&) {
+    double seconds = 0;
+    if (!args.Seconds("S", seconds, LongestWait)) return;
+    bool ads = false;
+    if (!args.AtEnd()) {
+        std::string word;
+        if (!args.Rest("ads", word)) return;
+        if (word != "ads") return (void)args.Fail("expects ads or nothing after the seconds, not " + word);
+        ads = true;
+    }
+    std::string error;
+    if (!PlayBot(*this, ads).Play(seconds, error)) args.Fail(error);
+}
 
 void Playtest::Wait(Args& args, Reply&) {
     double seconds = 0;

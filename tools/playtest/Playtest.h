@@ -57,6 +57,7 @@ public:
     // Frames of the configured length.
     void RunFrame();
     void RunFor(double seconds);
+    int64_t Frames() const;
 
     Game& GetGame() { return *_game; }
     const PlaytestOptions& Options() const { return _options; }
@@ -87,14 +88,18 @@ private:
     void Back(Args& args, Reply& reply);
     void Type(Args& args, Reply& reply);
     void Press(Args& args, Reply& reply);
+    void Touch(Args& args, Reply& reply);
     void Away(Args& args, Reply& reply);
     void Get(Args& args, Reply& reply);
     void Shot(Args& args, Reply& reply);
     void Stats(Args& args, Reply& reply);
     void Ads(Args& args, Reply& reply);
     void Events(Args& args, Reply& reply);
+    void Play(Args& args, Reply& reply);
 
     void TapAt(glm::vec2 point);
+    // Whether a tap at the point reaches the map, with no screen's widget over it.
+    bool ClearOfScreens(glm::vec2 point) const;
     void Stroke(const std::vector<std::pair<glm::vec2, glm::vec2>>& pointers);
 
     PlaytestOptions _options;

@@ -8,6 +8,7 @@
 // the game loses focus or quits.
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Signal.h"
+#include "engine/host/DriverHooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/common/EventManager.h"
@@ -66,6 +67,13 @@ public:
     // The map ticks the object from now on and destroys it after its removal. No check for duplicates.
     void AddMainObject(MainObject* mainObject);
     const std::vector<Ref<MainObject>>& MainObjects() const { return _mainObjects; }
+    // The objects a tap would reach now, by id, at the screen point of their collider's middle: shown, listening
+    // for taps, and the first thing a ray through that point meets. For a driver that plays without a player.
+    std::vector<TappableObject> TappableObjects() const;
+    // The world object a tap at the screen point lands on, passing through the walls; null over empty ground.
+    static Node* TapTarget(glm::vec2 screenPoint);
+    // How far a tap's ray reaches into the world.
+    static constexpr float TapDistance = 1000;
     // Made from the template under the map, placed at the point, initialised and handed to the map. Null, with
     // nothing made, when the template is missing or carries no world object.
     MainObject* Spawn(const std::string& prefabPath, Node* point, const InitData& data, bool withRotation = true);
