@@ -2,12 +2,14 @@
 // restarting, the overlay opened once, and no touch caught.
 #include "../ScreenFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/ViewLayer.h"
 #include "game/common/GameSprite.h"
 #include "game/model/UserData.h"
+#include "game/ui/GameScreenPort.h"
 #include "game/ui/main/FX_ViewView.h"
 #include "game/ui/main/TopbarView.h"
 
@@ -173,5 +175,29 @@ TEST_F(RewardFlyInTest, CurrenciesFlyToTheirCountersOnTheBar) {
         const glm::vec2 target = counter->Get<RectTransform>()->ScreenCenter();
         EXPECT_LT(glm::distance(at, target), 0.25f * glm::distance(from, target)) << static_cast<int>(type);
         RunFor(0.4f);
+    }
+}
+
+TEST_F(RewardFlyInTest, TheScreenPortStartsAFlyInWhereItsAnchorShows) {
+    Node& eye = scene.CreateNode("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetLocalPosition({0, 60, -60});
+    eye.SetLocalEuler({45, 0, 0});
+    eye.AddComponent<Camera>();
+    Node& machine = scene.CreateNode("Machine");
+    machine.SetLocalPosition({5, 0, 3});
+    Node& button = scene.CreateNode("Button", &fx->GetNode());
+    button.AddComponent<RectTransform>().AnchoredPosition = {-200, 100};
+    Frame();
+
+    GameScreenPort port;
+    const glm::vec2 overWorld(Camera::Main()->WorldToScreen(machine.Position()));
+    const glm::vec2 overButton = button.GetComponent<RectTransform>()->ScreenCenter();
+    for (auto [anchor, expected] : {std::pair(&machine, overWorld), std::pair(&button, overButton)}) {
+        port.PlayFX_Reward(RewardType::Gem, Ref<Node>(anchor), "", 5, {});
+        Frame();
+        const glm::vec2 start = fx->_particle_Gem->Get<RectTransform>()->ScreenCenter();
+        EXPECT_LT(glm::distance(start, expected), 1.0f) << anchor->Name();
+        RunFor(1.5f);
     }
 }
