@@ -73,6 +73,30 @@ Library& TheLibrary() {
 }
 } // namespace
 
+int Material::PropertyToID(std::string_view name) {
+    static std::map<std::string, int, std::less<>> ids;
+    auto found = ids.find(name);
+    if (found != ids.end()) return found->second;
+    const int id = static_cast<int>(ids.size());
+    ids.emplace(std::string(name), id);
+    return id;
+}
+
+void Material::SetFloat(int id, float value) {
+    for (auto& [key, stored] : floats)
+        if (key == id) {
+            stored = value;
+            return;
+        }
+    floats.emplace_back(id, value);
+}
+
+float Material::GetFloat(int id) const {
+    for (const auto& [key, stored] : floats)
+        if (key == id) return stored;
+    return 0;
+}
+
 const std::shared_ptr<Material>& Material::Default() {
     static const auto material = std::make_shared<Material>(Material{"Default"});
     return material;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct Material {
     std::string name;
@@ -14,8 +16,16 @@ struct Material {
     bool smooth = false;   // smooth normals on round shapes instead of facets
     bool unlit = false;    // colour as is, no light or shadow
 
+    // Named numbers for effects that read them, by the id of their name. Unset ones read 0.
+    static int PropertyToID(std::string_view name);
+    void SetFloat(int id, float value);
+    float GetFloat(int id) const;
+
     // The white, flat, lit material used when none is given.
     static const std::shared_ptr<Material>& Default();
+
+    // Set through SetFloat; public so that a material stays a plain record.
+    std::vector<std::pair<int, float>> floats;
 };
 
 // Materials by name: the palette's built-in ones (Grass, Leaf, Soil, Road, Paving, Grape, Juice, Wood, Copper, Steel,

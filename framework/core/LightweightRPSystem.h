@@ -3,12 +3,15 @@
 // cheaper materials is in force. Nothing switches it on yet: the tier stays Medium and the group 3.
 #include "framework/core/ISystem.h"
 
+#include <boost/describe.hpp>
+
 #include <string>
 #include <string_view>
 
 namespace Quillon {
 
 enum class GPUPerformance { Low = 0, Medium = 1, High = 2 };
+BOOST_DESCRIBE_ENUM(GPUPerformance, Low, Medium, High)
 
 // What the host knows of the machine it runs on.
 struct DeviceInfo {
