@@ -18,6 +18,9 @@ public:
 
     // Called by the drawing pass with the painter set to this node.
     virtual void Draw(UIPainter& painter) = 0;
+    // Whether a touch at the screen point, inside the graphic's screen bounds, lands on it; everywhere unless a kind
+    // of graphic says otherwise.
+    virtual bool HitsAt(glm::vec2 /*screenPoint*/, const glm::vec4& /*screenBounds*/) const { return true; }
 
 private:
     glm::vec4 _tint{1};

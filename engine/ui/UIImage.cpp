@@ -42,6 +42,21 @@ glm::vec4 UIImage::AspectRect(const glm::vec4& rect) const {
     return {rect.x + (rect.z - size.x) * 0.5f, rect.y + (rect.w - size.y) * 0.5f, size};
 }
 
+// The sprite stretched over the bounds, as a simple image draws it; a sprite with no pixels in memory is solid.
+bool UIImage::HitsAt(glm::vec2 screenPoint, const glm::vec4& screenBounds) const {
+    if (AlphaHitTestMinimumThreshold <= 0 || !Sprite || !Sprite->texture) return true;
+    const Image& image = Sprite->texture->Pixels();
+    if (image.Empty() || screenBounds.z <= 0 || screenBounds.w <= 0) return true;
+    const float fx = std::clamp((screenPoint.x - screenBounds.x) / screenBounds.z, 0.0f, 1.0f);
+    const float fy = std::clamp((screenPoint.y - screenBounds.y) / screenBounds.w, 0.0f, 1.0f);
+    const glm::vec4& uv = Sprite->uv;
+    const float u = uv.x + fx * (uv.z - uv.x), v = uv.y + fy * (uv.w - uv.y);
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(image.width)), 0, image.width - 1);
+    const int y = std::clamp(static_cast<int>(v * static_cast<float>(image.height)), 0, image.height - 1);
+    const float alpha = image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] / 255.0f;
+    return alpha >= AlphaHitTestMinimumThreshold;
+}
+
 void UIImage::Draw(UIPainter& painter) {
     glm::vec4 color = DrawColor();
     if (color.a <= 0) return;

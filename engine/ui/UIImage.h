@@ -26,6 +26,8 @@ public:
     float GreyAmount = 0;
     // Larger values draw a sliced sprite's border smaller.
     float PixelsPerUnitMultiplier = 1;
+    // Touches pass through where the sprite's opacity is below this; 0 takes them over the whole box.
+    float AlphaHitTestMinimumThreshold = 0;
 
     // The sprite's own size in canvas units.
     glm::vec2 NativeSize() const;
@@ -33,6 +35,7 @@ public:
 
     void Draw(UIPainter& painter) override;
     LayoutSizes LayoutSizesFor(int axis) override;
+    bool HitsAt(glm::vec2 screenPoint, const glm::vec4& screenBounds) const override;
 
 private:
     glm::vec4 AspectRect(const glm::vec4& rect) const;
@@ -42,4 +45,4 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(UIImage, (Graphic),
                       (Sprite, Type, FillMethod, FillAmount, FillOrigin, FillClockwise, PreserveAspect, GreyAmount,
-                       PixelsPerUnitMultiplier))
+                       PixelsPerUnitMultiplier, AlphaHitTestMinimumThreshold))

@@ -117,7 +117,9 @@ Node* HitNode(Node& node, const WalkState& parent, const Canvas& entry, glm::vec
         if (Node* hit = HitNode(**it, s, entry, point)) return hit;
     for (auto& c : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (graphic && graphic->RaycastTarget && graphic->IsActiveAndEnabled() && s.frame.Contains(point)) return &node;
+        if (graphic && graphic->RaycastTarget && graphic->IsActiveAndEnabled() && s.frame.Contains(point) &&
+            graphic->HitsAt(point, s.frame.ScreenBounds()))
+            return &node;
     }
     return nullptr;
 }
