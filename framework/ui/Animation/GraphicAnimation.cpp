@@ -1,0 +1,41 @@
+#include "framework/ui/Animation/GraphicAnimation.h"
+
+namespace Quillon::UI::Animation {
+
+std::unique_ptr<GraphicAnimation> GraphicAnimation::Color(std::unique_ptr<IGraphic> target, const glm::vec4& color,
+                                                          float duration, Curve function, float delay, float endDelay) {
+    return std::unique_ptr<GraphicAnimation>(
+        new GraphicAnimation(std::move(target), color, duration, std::move(function), delay, endDelay));
+}
+
+std::unique_ptr<GraphicAnimation> GraphicAnimation::Color(std::unique_ptr<IGraphic> target,
+                                                          const Utilities::IColor& color, float duration,
+                                                          Curve function, float delay, float endDelay) {
+    return Color(std::move(target), glm::vec4(color.GetR(), color.GetG(), color.GetB(), color.GetA()), duration,
+                 std::move(function), delay, endDelay);
+}
+
+GraphicAnimation::GraphicAnimation(std::unique_ptr<IGraphic> target, const glm::vec4& color, float duration,
+                                   Curve function, float delay, float endDelay)
+    : target(std::move(target)), value(color) {
+    const auto start = this->target->GetColor();
+    const glm::vec4 from(start->GetR(), start->GetG(), start->GetB(), start->GetA());
+    for (int channel = 0; channel < 4; ++channel)
+        animEffect.AddValueAnimation(from[channel], value[channel], duration, function, delay, endDelay);
+}
+
+void GraphicAnimation::Play() {
+    NotifyPlay();
+    animEffect.Play(inverse, loop);
+}
+
+void GraphicAnimation::Update() {
+    if (!animEffect.IsPlaying()) return;
+    animEffect.Update();
+    animValue.SetRGBA(animEffect.GetAnimationValue(0), animEffect.GetAnimationValue(1), animEffect.GetAnimationValue(2),
+                      animEffect.GetAnimationValue(3));
+    target->SetColor(animValue);
+    if (!animEffect.IsPlaying()) NotifyFinish();
+}
+
+} // namespace Quillon::UI::Animation
