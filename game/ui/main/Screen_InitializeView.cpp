@@ -22,6 +22,7 @@
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/TutorialManager.h"
 #include "game/ui/main/MainGameView.h"
+#include "game/ui/rewards/Screen_OfflineRewardController.h"
 
 #include <fmt/format.h>
 
@@ -170,6 +171,8 @@ void Screen_InitializeView::Finish() {
     Quillon::Lifetime::AtTeardown([] { _inited = false; });
     // This screen is destroyed here: nothing of it may be used after the call.
     OpenMainScreen();
+    // The income of the time away, once the main screen is up.
+    Screen_OfflineRewardController::Instance().CheckPushPopup();
 }
 
 void Screen_InitializeView::OpenMainScreen() {
