@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/common/FlexibleUI.h"
 #include "game/ui/common/HoldButton.h"
-#include "game/ui/economy/VehicleManagerCard.h"
+#include "game/ui/managers/NpcManagerCardItem.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ public:
     Ref<Node> _btnBG;
     Ref<FlexibleUIText> _priceTextSkinData;
     Ref<Button> _btn;
-    Ref<VehicleManagerCard> _managerCard;
+    Ref<NpcManagerCardItem> _managerCard;
     Ref<ParticleSystem> _fx_Upgrade;
 
     void Init(ItemType type, const std::string& id);

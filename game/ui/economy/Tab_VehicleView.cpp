@@ -1,7 +1,6 @@
 #include "game/ui/economy/Tab_VehicleView.h"
 
 #include "engine/animation/Tweens.h"
-#include "engine/scene/Instantiate.h"
 #include "game/data/ConfigNPCManager.h"
 #include "game/data/ConfigVehicle.h"
 
@@ -19,22 +18,21 @@ void Tab_VehicleGroup::Init(const std::string& id) {
 }
 
 void Tab_VehicleView::Init() {
-    if (_managerBaseItem && _managerCardHolder) {
-        for (const Quillon::ConfigNPCManagerData& row : Quillon::ConfigNPCManager::Instance().dataArray()) {
-            if (row.MachineType != MachineType::Wagon && row.MachineType != MachineType::WheelBarrow5) continue;
-            Ref<Node> copy = Clone(*_managerBaseItem, _managerCardHolder.Get());
-            if (!copy) continue;
-            copy->SetActive(true);
-            copy->SetLocalScale(glm::vec3(1));
-            auto* card = copy->GetComponent<VehicleManagerCard>();
-            if (!card) continue;
-            card->Init(row.ID);
-            _managerCards.emplace_back(card);
-        }
+    if (_managerGroup) {
+        std::vector<std::string> drivers;
+        for (const Quillon::ConfigNPCManagerData& row : Quillon::ConfigNPCManager::Instance().dataArray())
+            if (row.MachineType == MachineType::Wagon || row.MachineType == MachineType::WheelBarrow5)
+                drivers.push_back(row.ID);
+        _managerGroup->Init(drivers);
     }
     const auto& vehicles = Quillon::ConfigVehicle::Instance().dataArray();
     for (size_t i = 0; i < vehicles.size() && i < _groupVehicle.size(); ++i)
         if (_groupVehicle[i]) _groupVehicle[i]->Init(vehicles[i].ID);
+}
+
+const std::vector<Ref<NpcManagerCardItem>>& Tab_VehicleView::ManagerCards() const {
+    static const std::vector<Ref<NpcManagerCardItem>> none;
+    return _managerGroup ? _managerGroup->Items() : none;
 }
 
 int Tab_VehicleView::VehicleIndex(const std::string& vehicleID) const {
@@ -46,7 +44,8 @@ int Tab_VehicleView::VehicleIndex(const std::string& vehicleID) const {
 float Tab_VehicleView::ScrollTarget(const std::string& vehicleID) const {
     const int index = VehicleIndex(vehicleID);
     const float spacing = _layout ? _layout->Spacing : 0;
-    float y = (_managerGroup ? _managerGroup->Size().y : 0) + (_layout ? _layout->Padding.z : 0);
+    const auto* group = _managerGroup ? _managerGroup->GetNode().GetComponent<RectTransform>() : nullptr;
+    float y = (group ? group->Size().y : 0) + (_layout ? _layout->Padding.z : 0);
     for (int i = 0; i < index; ++i) {
         const auto* rect = _groupVehicle[i] ? _groupVehicle[i]->GetNode().GetComponent<RectTransform>() : nullptr;
         y += (rect ? rect->Size().y : 0) + spacing;

@@ -5,7 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/economy/Tab_VehicleItem.h"
-#include "game/ui/economy/VehicleManagerCard.h"
+#include "game/ui/managers/ManagerGroupView.h"
 
 #include <string>
 #include <vector>
@@ -24,10 +24,8 @@ BOOST_DESCRIBE_STRUCT(Tab_VehicleGroup, (Component), (_upgradeItem, _buyItem))
 
 class Tab_VehicleView final : public Component {
 public:
-    // The row of manager cards: its holder (also what GoTo measures) and the card template, kept switched off.
-    Ref<RectTransform> _managerGroup;
-    Ref<Node> _managerCardHolder;
-    Ref<Node> _managerBaseItem;
+    // The row of the drivers' manager cards, on top; GoTo scrolls past it.
+    Ref<ManagerGroupView> _managerGroup;
     std::vector<Ref<Tab_VehicleGroup>> _groupVehicle;
     Ref<RectTransform> _content;
     Ref<VerticalLayoutGroup> _layout;
@@ -39,10 +37,6 @@ public:
     // The scroll position GoTo tweens to.
     float ScrollTarget(const std::string& vehicleID) const;
 
-    const std::vector<Ref<VehicleManagerCard>>& ManagerCards() const { return _managerCards; }
-
-private:
-    std::vector<Ref<VehicleManagerCard>> _managerCards;
+    const std::vector<Ref<NpcManagerCardItem>>& ManagerCards() const;
 };
-BOOST_DESCRIBE_STRUCT(Tab_VehicleView, (Component),
-                      (_managerGroup, _managerCardHolder, _managerBaseItem, _groupVehicle, _content, _layout))
+BOOST_DESCRIBE_STRUCT(Tab_VehicleView, (Component), (_managerGroup, _groupVehicle, _content, _layout))

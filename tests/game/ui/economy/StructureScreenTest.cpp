@@ -198,7 +198,8 @@ TEST_F(StructureScreenTest, OpeningOnAMachineOrAVehicleScrollsToItAfterTwoFrames
     Screen_StructureView& view = *Screen_StructureView::Find(ViewLayerType::Main);
     const RectTransform& content = *view._tabVehicle->_content;
     RunFor(0.5f);
-    float expected = view._tabVehicle->_managerGroup->Size().y + view._tabVehicle->_layout->Padding.z;
+    float expected = view._tabVehicle->_managerGroup->GetNode().GetComponent<RectTransform>()->Size().y +
+                     view._tabVehicle->_layout->Padding.z;
     for (int i = 0; i < 3; ++i)
         expected += view._tabVehicle->_groupVehicle[i]->GetNode().GetComponent<RectTransform>()->Size().y +
                     view._tabVehicle->_layout->Spacing;
