@@ -1,0 +1,137 @@
+#include "game/ui/economy/FactoryMapItem.h"
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
+#include "game/common/DoubleExtensions.h"
+#include "game/common/GameSprite.h"
+#include "game/common/TextFormat.h"
+#include "game/data/ConfigMap.h"
+#include "game/model/UserData.h"
+#include "game/services/production/CoinManager.h"
+#include "game/services/production/MapService.h"
+
+#include <algorithm>
+#include <string>
+
+REGISTER_COMPONENT(FactoryMapItem)
+
+using Quillon::ConfigMap;
+using Quillon::ConfigMapData;
+using Quillon::UserData;
+
+namespace {
+const ConfigMapData* RowWithIndex(int index) {
+    const auto& rows = ConfigMap::Instance().dataArray();
+    auto row = std::find_if(rows.begin(), rows.end(), [index](const ConfigMapData& r) { return r.Index == index; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+    if (text) text->Value = std::move(value);
+}
+
+void Show(const Ref<Node>& node, bool on) {
+    if (node) node->SetActive(on);
+}
+} // namespace
+
+bool ParseField(std::string_view text, std::vector<FactoryMapData>& out, FieldContext& context) {
+    auto items = SplitFieldList(text);
+    // Sized first: each holder is resolved later, into its own element.
+    out.assign(items.size(), FactoryMapData{});
+    for (size_t i = 0; i < items.size(); ++i) {
+        const size_t at = items[i].find('=');
+        if (at == std::string_view::npos) return false;
+        if (!ParseField(items[i].substr(0, at), out[i].State, context) ||
+            !ParseField(items[i].substr(at + 1), out[i].Holder, context))
+            return false;
+    }
+    return true;
+}
+
+void CopyField(std::vector<FactoryMapData>& to, const std::vector<FactoryMapData>& from, const CloneMap& map) {
+    to = from;
+    for (size_t i = 0; i < from.size(); ++i)
+        CopyField(to[i].Holder, from[i].Holder, map);
+}
+
+float FactoryMapItem::IncomeMultiplier(int mapId) {
+    const ConfigMapData* row = RowWithIndex(mapId);
+    if (!row) return 0;
+    const ConfigMapData* before = mapId > 1 ? RowWithIndex(mapId - 1) : nullptr;
+    if (!before || before->InComeMultiplier == 0) return row->InComeMultiplier;
+    return row->InComeMultiplier / before->InComeMultiplier;
+}
+
+void FactoryMapItem::Init(int mapId, const std::vector<NewItemData>& newItemData, std::function<void()> onclick) {
+    _mapId = mapId;
+    if (_btnUnlock && _btnUnlock->_btn)
+        _btnUnlock->_btn->OnClick.Subscribe(*this, [onclick = std::move(onclick)] {
+            if (onclick) onclick();
+        });
+    const int cur = MapService::Instance().CurMapIndex();
+    _state = mapId == cur + 1   ? State::CanUnlock
+             : mapId == cur + 2 ? State::Lock
+             : mapId == cur + 3 ? State::ComingSoon
+                                : State::Unlocked;
+    for (const FactoryMapData& data : _datas)
+        Show(data.Holder, data.State == _state);
+    if (_btnUnlock) _btnUnlock->GetNode().SetActive(_state == State::CanUnlock);
+    if (_state == State::CanUnlock) DrawUnlockButton(mapId);
+    DrawTexts(mapId);
+    if (_baseNewItem && _newItemHolder)
+        for (const NewItemData& dat : newItemData) {
+            Ref<Node> cell = Clone(*_baseNewItem, _newItemHolder.Get());
+            if (!cell) continue;
+            cell->SetLocalRotation(glm::quat(1, 0, 0, 0));
+            cell->SetLocalScale(glm::vec3(1));
+            cell->SetActive(true);
+            if (auto* item = cell->GetComponent<FactoryNewItem>()) item->Init(dat);
+        }
+    const bool known = _state == State::Unlocked || _state == State::CanUnlock;
+    Show(_milestone, known);
+    Show(_owned, _state == State::Unlocked);
+    Show(_lock, !known);
+    Show(_newItemParent, _state == State::CanUnlock || _state == State::Lock || mapId == cur);
+}
+
+void FactoryMapItem::DrawUnlockButton(int mapId) {
+    const ConfigMapData* row = RowWithIndex(mapId);
+    if (!_btnUnlock || !row) return;
+    const double coins = CoinManager::Instance().TotalCoin();
+    const int64_t gold = UserData::Gold.Value();
+    _btnUnlock->SetState({{DoubleExtensions::ConvertToString(coins), DoubleExtensions::ConvertToString(row->CoinNeed),
+                           RewardType::Coin, 0, coins >= row->CoinNeed},
+                          {DoubleExtensions::ConvertToString(gold), std::to_string(row->GoldNeed), RewardType::Gold, 0,
+                           gold >= row->GoldNeed}});
+}
+
+void FactoryMapItem::DrawTexts(int mapId) {
+    const ConfigMapData* row = RowWithIndex(mapId);
+    if (!row) return;
+    GameSprite* sprites = GameSprite::Instance();
+    const std::string picture = "Factory/" + row->ID;
+    switch (_state) {
+    case State::Unlocked:
+    case State::CanUnlock:
+        SetText(_factoryName, row->Name);
+        SetText(_des, row->Description);
+        SetText(_coinIncrease, TextFormat::Format("Income X{0}", IncomeMultiplier(mapId)));
+        if (_factoryPic && sprites) _factoryPic->Sprite = sprites->GetSprite(picture);
+        break;
+    case State::Lock: {
+        // The player has to reach the map before this one first.
+        const ConfigMapData* before = RowWithIndex(mapId - 1);
+        SetText(_factoryName, "Hidden Factory");
+        SetText(_requireFactory, "Upgrade to " + (before ? before->Name : row->Name) + " first");
+        SetText(_coinIncrease, "Income X ???");
+        if (_factoryPic && sprites) _factoryPic->Sprite = sprites->GetSprite(picture + "_Lock");
+        break;
+    }
+    case State::ComingSoon:
+        SetText(_factoryName, "New Factory coming soon!");
+        SetText(_coinIncrease, "Income X ???");
+        if (_factoryPic && sprites) _factoryPic->Sprite = sprites->GetSprite(picture + "_Lock");
+        break;
+    }
+}
