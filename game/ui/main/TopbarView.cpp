@@ -14,6 +14,7 @@
 #include "game/services/production/NPCManagerService.h"
 #include "game/services/progression/TutorialManager.h"
 #include "game/ui/main/Screen_SettingView.h"
+#include "game/ui/profile/Popup_UserProfileView.h"
 
 #include <algorithm>
 
@@ -24,8 +25,6 @@ using Quillon::ConfigAvatarData;
 using Quillon::UserData;
 
 namespace {
-const std::string ProfilePath = "UI/Popup_UserProfile/Popup_UserProfile";
-
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -88,7 +87,7 @@ void TopbarView::InitUI() {
     DrawAvatar();
     if (_avaButton)
         _avaButton->OnClick.Subscribe(*this,
-                                      [] { BaseView::Show(ProfilePath, ShowType::Push, ViewLayerType::Topmost); });
+                                      [] { Popup_UserProfileView::Show(ShowType::Push, ViewLayerType::Topmost); });
     DrawCoins();
     ListenToCoins(true);
     UserData::Star.Subscribe(*this, [this](int64_t value) { SetAmount(_star, value); });

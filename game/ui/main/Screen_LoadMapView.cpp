@@ -1,0 +1,3 @@
+#include "game/ui/main/Screen_LoadMapView.h"
+
+REGISTER_COMPONENT(Screen_LoadMapView)
