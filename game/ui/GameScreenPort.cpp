@@ -2,14 +2,24 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/chest/Screen_OpenChestView.h"
+#include "game/ui/common/BlockUIView.h"
+#include "game/ui/economy/Screen_FactoryInfoView.h"
 #include "game/ui/economy/Screen_StructureView.h"
 #include "game/ui/economy/Screen_VineYardInfoView.h"
 #include "game/ui/main/FX_ViewView.h"
 #include "game/ui/main/MainGameView.h"
 #include "game/ui/main/NpcManagerInfoPopupView.h"
 #include "game/ui/main/Popup_MachineInfoView.h"
+#include "game/ui/main/Screen_LoadMapView.h"
+#include "game/ui/orders/Popup_OrderInfoView.h"
+#include "game/ui/tutorial/Screen_TutorialView.h"
 
 void GameScreenPort::Install() { ScreenPort::Install(std::make_shared<GameScreenPort>()); }
+
+void GameScreenPort::ShowLoadMap() { Screen_LoadMapView::Show(ShowType::Push, ViewLayerType::Topmost); }
+
+void GameScreenPort::CloseLoadMap() { Screen_LoadMapView::Close(ViewLayerType::Topmost); }
 
 void GameScreenPort::ShowMainGame() { MainGameView::Show(ShowType::Change, ViewLayerType::Main); }
 
@@ -49,8 +59,45 @@ void GameScreenPort::ShowNpcManagerInfo(const std::vector<std::shared_ptr<Quillo
 
 void GameScreenPort::ShowMachineInfo(const std::string& machineId) { Popup_MachineInfoView::Open(machineId); }
 
+void GameScreenPort::ShowOrderInfo() { Popup_OrderInfoView::Open(); }
+
 void GameScreenPort::ShowStructure(Screen_StructureTab tab, const std::string& machineId) {
     Screen_StructureView::Open(tab, machineId);
 }
 
 void GameScreenPort::ShowVineYardInfo(Screen_VineYardInfoTab tab) { Screen_VineYardInfoView::Open(tab); }
+
+void GameScreenPort::ShowOpenChest(const std::vector<RewardResultData>& contents) {
+    Screen_OpenChestView::Open(contents);
+}
+
+void GameScreenPort::ShowFactoryInfo() { Screen_FactoryInfoView::Show(ShowType::Change, ViewLayerType::Main); }
+
+bool GameScreenPort::IsFactoryInfoShown() {
+    auto* manager = Quillon::UI::ViewManager::Instance();
+    return manager && manager->GetCurrentViewAs<Screen_FactoryInfoView>(ViewLayerType::Main) != nullptr;
+}
+
+void GameScreenPort::ShowTutorialBlocker() { BlockUIView::Show(ShowType::Push, ViewLayerType::BlockEvent); }
+
+void GameScreenPort::RemoveTutorialBlocker() {
+    auto* manager = Quillon::UI::ViewManager::Instance();
+    if (manager && manager->GetCurrentViewAs<BlockUIView>(ViewLayerType::BlockEvent))
+        manager->PopView(ViewLayerType::BlockEvent);
+}
+
+void GameScreenPort::ShowTutorial(bool useRightNpc) {
+    auto* manager = Quillon::UI::ViewManager::Instance();
+    if (!manager) return;
+    if (auto* speech = manager->GetCurrentViewAs<Screen_TutorialView>(ViewLayerType::Tutorial)) {
+        speech->RefreshView(useRightNpc);
+        return;
+    }
+    Screen_TutorialView::Show(ShowType::Change, ViewLayerType::Tutorial, {useRightNpc});
+}
+
+void GameScreenPort::CloseTutorial() {
+    auto* manager = Quillon::UI::ViewManager::Instance();
+    if (manager && manager->GetCurrentViewAs<Screen_TutorialView>(ViewLayerType::Tutorial))
+        manager->PopView(ViewLayerType::Tutorial);
+}

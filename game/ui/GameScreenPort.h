@@ -8,6 +8,8 @@ public:
     // Installs the port for the run.
     static void Install();
 
+    void ShowLoadMap() override;
+    void CloseLoadMap() override;
     void ShowMainGame() override;
     void PlayFX_Reward(RewardType type, const Ref<Node>& from, const std::string& rewardId, double rewardValue,
                        const std::vector<RewardResultData>& result) override;
@@ -17,6 +19,14 @@ public:
     void ShowNpcManagerInfo(const std::vector<std::shared_ptr<Quillon::UserNPCManager>>& cards,
                             int startIndex) override;
     void ShowMachineInfo(const std::string& machineId) override;
+    void ShowOrderInfo() override;
     void ShowStructure(Screen_StructureTab tab, const std::string& machineId) override;
     void ShowVineYardInfo(Screen_VineYardInfoTab tab) override;
+    void ShowOpenChest(const std::vector<RewardResultData>& contents) override;
+    void ShowFactoryInfo() override;
+    bool IsFactoryInfoShown() override;
+    void ShowTutorialBlocker() override;
+    void RemoveTutorialBlocker() override;
+    void ShowTutorial(bool useRightNpc) override;
+    void CloseTutorial() override;
 };
