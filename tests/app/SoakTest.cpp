@@ -124,7 +124,9 @@ protected:
         std::string error;
         playtest = Playtest::Start(options, "", &error);
         ASSERT_TRUE(playtest) << error;
-        playtest->RunFor(6);
+        // The loading screen warms its templates up a few frames each, so long frames take longer to get through.
+        for (double waited = 0; waited < 30 && !Map::Instance(); waited += 0.5)
+            playtest->RunFor(0.5);
         ASSERT_NE(Map::Instance(), nullptr) << "no map after the loading screen";
     }
     void TearDown() override {
