@@ -146,122 +146,103 @@ std::vector<UIGraphicEntity> UIGraphicEntityAnimation::GetUIGraphicEntities() co
 
 // The four kinds
 
+namespace {
+
+// The behaviour's own elements, then its plug-in's.
+template <class Entity, class Plugin>
+std::vector<Entity> Elements(const std::vector<Entity>& own, const Ref<Plugin>& plugin,
+                             std::vector<Entity> (Plugin::*more)() const) {
+    std::vector<Entity> all = own;
+    if (plugin)
+        for (Entity& element : ((*plugin).*more)())
+            all.push_back(std::move(element));
+    return all;
+}
+
+// A "from" template jumps the node to the offset state and tweens it back to where it was; a "to" template tweens it
+// from where it is to the offset state; any other adds nothing.
+template <class Jump, class Make>
+void AddPoseTween(const AnimationBehavior& behavior, AnimationControl& control, Node& node, int kind, glm::vec3 start,
+                  glm::vec3 offset, float delay, Jump jump, Make make) {
+    glm::vec3 to;
+    if (kind == 0) {
+        jump(node, offset);
+        to = start;
+    } else if (kind == 1) {
+        to = offset;
+    } else {
+        return;
+    }
+    control.Add(make(std::make_unique<EngineTransform>(node), to, behavior.animationDuration,
+                     behavior.GetAnimationFunction(), delay, behavior.endDelay),
+                false);
+}
+
+} // namespace
+
 void PositionAnimation::SetAnimation(IAnimationControl& /*anim*/) {
     AnimationControl* control = Control();
     if (!control) return;
-    std::vector<PositionEntity> all = entities;
-    if (entitiesPlugin)
-        for (PositionEntity& more : entitiesPlugin->GetPositionEntities())
-            all.push_back(std::move(more));
-    Stagger(*this, std::move(all), [&](const PositionEntity& element, float delay) {
-        if (!element.TransformObject) return;
-        Node& node = *element.TransformObject;
-        const glm::vec3 start = node.LocalPosition();
-        const glm::vec3 offset = start + glm::vec3(element.PositionOffset, 0);
-        glm::vec3 to;
-        switch (element.AnimationTemplate) {
-        case PositionAnimationType::FromPos:
-            node.SetLocalPosition(offset);
-            to = start;
-            break;
-        case PositionAnimationType::ToPos:
-            to = offset;
-            break;
-        default:
-            return;
-        }
-        control->Add(TransformAnimation::Position(std::make_unique<EngineTransform>(node), to, animationDuration,
-                                                  GetAnimationFunction(), delay, endDelay),
-                     false);
-    });
+    Stagger(*this, Elements(entities, entitiesPlugin, &PositionEntityAnimation::GetPositionEntities),
+            [&](const PositionEntity& element, float delay) {
+                if (!element.TransformObject) return;
+                Node& node = *element.TransformObject;
+                const glm::vec3 start = node.LocalPosition();
+                AddPoseTween(
+                    *this, *control, node, static_cast<int>(element.AnimationTemplate), start,
+                    start + glm::vec3(element.PositionOffset, 0), delay,
+                    [](Node& n, glm::vec3 at) { n.SetLocalPosition(at); }, &TransformAnimation::Position);
+            });
 }
 
 void RotationAnimation::SetAnimation(IAnimationControl& /*anim*/) {
     AnimationControl* control = Control();
     if (!control) return;
-    std::vector<RotationEntity> all = entities;
-    if (entitiesPlugin)
-        for (RotationEntity& more : entitiesPlugin->GetRotationEntities())
-            all.push_back(std::move(more));
-    Stagger(*this, std::move(all), [&](const RotationEntity& element, float delay) {
-        if (!element.TransformObject) return;
-        Node& node = *element.TransformObject;
-        const glm::vec3 euler = node.LocalEuler();
-        const glm::vec3 start(Normalised(euler.x), Normalised(euler.y), Normalised(euler.z));
-        const glm::vec3 offset = start + element.RotationOffset;
-        glm::vec3 to;
-        switch (element.AnimationTemplate) {
-        case RotationAnimationType::FromRotation:
-            node.SetLocalEuler(offset);
-            to = start;
-            break;
-        case RotationAnimationType::ToRotation:
-            to = offset;
-            break;
-        default:
-            return;
-        }
-        control->Add(TransformAnimation::Rotation(std::make_unique<EngineTransform>(node), to, animationDuration,
-                                                  GetAnimationFunction(), delay, endDelay),
-                     false);
-    });
+    Stagger(*this, Elements(entities, entitiesPlugin, &RotationEntityAnimation::GetRotationEntities),
+            [&](const RotationEntity& element, float delay) {
+                if (!element.TransformObject) return;
+                Node& node = *element.TransformObject;
+                const glm::vec3 euler = node.LocalEuler();
+                const glm::vec3 start(Normalised(euler.x), Normalised(euler.y), Normalised(euler.z));
+                AddPoseTween(
+                    *this, *control, node, static_cast<int>(element.AnimationTemplate), start,
+                    start + element.RotationOffset, delay, [](Node& n, glm::vec3 at) { n.SetLocalEuler(at); },
+                    &TransformAnimation::Rotation);
+            });
 }
 
 void ScaleAnimation::SetAnimation(IAnimationControl& /*anim*/) {
     AnimationControl* control = Control();
     if (!control) return;
-    std::vector<ScaleEntity> all = entities;
-    if (entitiesPlugin)
-        for (ScaleEntity& more : entitiesPlugin->GetScaleEntities())
-            all.push_back(std::move(more));
-    Stagger(*this, std::move(all), [&](const ScaleEntity& element, float delay) {
-        if (!element.TransformObject) return;
-        Node& node = *element.TransformObject;
-        const glm::vec3 start = node.LocalScale();
-        const glm::vec3 offset(element.TargetScale, 1);
-        glm::vec3 to;
-        switch (element.AnimationTemplate) {
-        case ScaleAnimationType::FromScale:
-            node.SetLocalScale(offset);
-            to = start;
-            break;
-        case ScaleAnimationType::ToScale:
-            to = offset;
-            break;
-        default:
-            return;
-        }
-        control->Add(TransformAnimation::Scale(std::make_unique<EngineTransform>(node), to, animationDuration,
-                                               GetAnimationFunction(), delay, endDelay),
-                     false);
-    });
+    Stagger(*this, Elements(entities, entitiesPlugin, &ScaleEntityAnimation::GetScaleEntities),
+            [&](const ScaleEntity& element, float delay) {
+                if (!element.TransformObject) return;
+                Node& node = *element.TransformObject;
+                AddPoseTween(
+                    *this, *control, node, static_cast<int>(element.AnimationTemplate), node.LocalScale(),
+                    glm::vec3(element.TargetScale, 1), delay, [](Node& n, glm::vec3 at) { n.SetLocalScale(at); },
+                    &TransformAnimation::Scale);
+            });
 }
 
 // Every graphic of the element's node and its shown children shares the element's slot.
 void UIGraphicAnimation::SetAnimation(IAnimationControl& /*anim*/) {
     AnimationControl* control = Control();
     if (!control) return;
-    std::vector<UIGraphicEntity> all = entities;
-    if (entitiesPlugin)
-        for (UIGraphicEntity& more : entitiesPlugin->GetUIGraphicEntities())
-            all.push_back(std::move(more));
-    Stagger(*this, std::move(all), [&](const UIGraphicEntity& element, float delay) {
-        if (!element.UIGraphic) return;
-        if (element.AnimationTemplate != UIGraphicAnimationType::FromGraphic &&
-            element.AnimationTemplate != UIGraphicAnimationType::ToGraphic)
-            return;
-        for (Graphic* graphic : element.UIGraphic->GetComponentsInChildren<Graphic>()) {
-            const glm::vec4 start = graphic->Color;
-            glm::vec4 to = element.GraphicColor;
-            if (element.AnimationTemplate == UIGraphicAnimationType::FromGraphic) {
-                graphic->Color = element.GraphicColor;
-                to = start;
-            }
-            control->Add(GraphicAnimation::Color(std::make_unique<EngineGraphic>(*graphic), to, animationDuration,
-                                                 GetAnimationFunction(), delay, endDelay),
-                         false);
-        }
-    });
+    Stagger(*this, Elements(entities, entitiesPlugin, &UIGraphicEntityAnimation::GetUIGraphicEntities),
+            [&](const UIGraphicEntity& element, float delay) {
+                const bool from = element.AnimationTemplate == UIGraphicAnimationType::FromGraphic;
+                if (!element.UIGraphic || (!from && element.AnimationTemplate != UIGraphicAnimationType::ToGraphic))
+                    return;
+                for (Graphic* graphic : element.UIGraphic->GetComponentsInChildren<Graphic>()) {
+                    const glm::vec4 start = graphic->Color;
+                    if (from) graphic->Color = element.GraphicColor;
+                    control->Add(GraphicAnimation::Color(std::make_unique<EngineGraphic>(*graphic),
+                                                         from ? start : element.GraphicColor, animationDuration,
+                                                         GetAnimationFunction(), delay, endDelay),
+                                 false);
+                }
+            });
 }
 
 } // namespace Quillon::UI::Animation

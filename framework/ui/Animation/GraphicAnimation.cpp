@@ -24,18 +24,10 @@ GraphicAnimation::GraphicAnimation(std::unique_ptr<IGraphic> target, const glm::
         animEffect.AddValueAnimation(from[channel], value[channel], duration, function, delay, endDelay);
 }
 
-void GraphicAnimation::Play() {
-    NotifyPlay();
-    animEffect.Play(inverse, loop);
-}
-
-void GraphicAnimation::Update() {
-    if (!animEffect.IsPlaying()) return;
-    animEffect.Update();
+void GraphicAnimation::Apply() {
     animValue.SetRGBA(animEffect.GetAnimationValue(0), animEffect.GetAnimationValue(1), animEffect.GetAnimationValue(2),
                       animEffect.GetAnimationValue(3));
     target->SetColor(animValue);
-    if (!animEffect.IsPlaying()) NotifyFinish();
 }
 
 } // namespace Quillon::UI::Animation

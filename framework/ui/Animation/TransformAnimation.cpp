@@ -55,14 +55,7 @@ TransformAnimation::TransformAnimation(std::unique_ptr<ITransform> target, Trans
         animEffect.AddValueAnimation(start[axis], value[axis], duration, function, delay, endDelay);
 }
 
-void TransformAnimation::Play() {
-    NotifyPlay();
-    animEffect.Play(inverse, loop);
-}
-
-void TransformAnimation::Update() {
-    if (!animEffect.IsPlaying()) return;
-    animEffect.Update();
+void TransformAnimation::Apply() {
     const glm::vec3 now(animEffect.GetAnimationValue(0), animEffect.GetAnimationValue(1),
                         animEffect.GetAnimationValue(2));
     switch (type) {
@@ -76,7 +69,6 @@ void TransformAnimation::Update() {
         target->SetRotation(glm::quat(glm::radians(now)));
         break;
     }
-    if (!animEffect.IsPlaying()) NotifyFinish();
 }
 
 } // namespace Quillon::UI::Animation

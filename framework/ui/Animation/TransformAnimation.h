@@ -6,9 +6,8 @@
 //                                             std::make_shared<SinFunctionAnimation>(), 0, 0);
 //     bob->SetLoopMode(true);
 //     bob->Play();   // and bob->Update() once a frame
-#include "framework/ui/Animation/AnimationEffect.h"
 #include "framework/ui/Animation/AnimationTargets.h"
-#include "framework/ui/Animation/IAnimationControl.h"
+#include "framework/ui/Animation/EffectAnimation.h"
 
 #include <memory>
 
@@ -16,7 +15,7 @@ namespace Quillon::UI::Animation {
 
 enum class TransformType { Translate = 0, Rotate = 1, Scale = 2 };
 
-class TransformAnimation : public IAnimationControl {
+class TransformAnimation : public EffectAnimation {
 public:
     using Curve = std::shared_ptr<const IFunctionAnimation>;
 
@@ -27,34 +26,17 @@ public:
     static std::unique_ptr<TransformAnimation> Rotation(std::unique_ptr<ITransform> target, glm::vec3 eulerRotation,
                                                         float duration, Curve function, float delay, float endDelay);
 
-    void Play() override;
-    void Stop() override { animEffect.Stop(); }
-    void Pause() override { animEffect.Pause(); }
-    void Resume() override { animEffect.Resume(); }
-    // Kept for the next Play.
-    void SetInverseMode(bool value) override { inverse = value; }
-    void SetLoopMode(bool value) override { loop = value; }
-    bool IsInverseSupport() const override { return true; }
-    bool IsPauseSupport() const override { return false; }
-    bool IsLoopSupport() const override { return true; }
-    bool IsPlaying() const override { return animEffect.IsPlaying(); }
-    // A tween that was never played, or is paused, counts as finished.
-    bool IsStop() const override { return !animEffect.IsPlaying(); }
-    bool IsFinish() const override { return !animEffect.IsPlaying(); }
-    void Update() override;
-
     TransformType Type() const { return type; }
 
 private:
     TransformAnimation(std::unique_ptr<ITransform> target, TransformType type, glm::vec3 value, float duration,
                        Curve function, float delay, float endDelay);
 
+    void Apply() override;
+
     std::unique_ptr<ITransform> target;
     glm::vec3 value;
-    bool inverse = false;
-    bool loop = false;
     TransformType type;
-    AnimationEffect animEffect;
 };
 
 } // namespace Quillon::UI::Animation

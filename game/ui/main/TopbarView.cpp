@@ -6,62 +6,25 @@
 #include "game/common/GameEvents.h"
 #include "game/common/GameSprite.h"
 #include "game/data/ConfigChest.h"
-#include "game/data/ConfigNPCManager.h"
 #include "game/model/MapData.h"
 #include "game/model/UserData.h"
 #include "game/services/WorldPort.h"
 #include "game/services/production/CoinManager.h"
-#include "game/services/production/NPCManagerService.h"
 #include "game/services/progression/TutorialManager.h"
 #include "game/ui/main/Screen_SettingView.h"
+#include "game/ui/profile/Popup_UserProfileController.h"
 #include "game/ui/profile/Popup_UserProfileView.h"
-
-#include <algorithm>
 
 REGISTER_COMPONENT(TopbarView)
 
-using Quillon::ConfigAvatar;
 using Quillon::ConfigAvatarData;
 using Quillon::UserData;
 
 namespace {
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 // The chosen avatar's row; no choice, or one the table no longer has, means the first default avatar.
 const ConfigAvatarData* AvatarRow(const std::string& avatarId) {
-    const auto& rows = ConfigAvatar::Instance().dataArray();
-    auto chosen =
-        std::find_if(rows.begin(), rows.end(), [&](const ConfigAvatarData& row) { return row.ID == avatarId; });
-    if (!avatarId.empty() && chosen != rows.end()) return &*chosen;
-    auto fallback = std::find_if(rows.begin(), rows.end(),
-                                 [](const ConfigAvatarData& row) { return row.AvatarType == AvatarType::UserDefault; });
-    return fallback == rows.end() ? nullptr : &*fallback;
-}
-
-// A manager's or a customer's face is earned with that manager's card; a paid one by buying it.
-bool IsUnlocked(const ConfigAvatarData& avatar, const Quillon::UserProfileData& profile) {
-    switch (avatar.AvatarType) {
-    case AvatarType::UserDefault:
-        return true;
-    case AvatarType::Manager:
-    case AvatarType::Npc: {
-        const auto& managers = Quillon::ConfigNPCManager::Instance().dataArray();
-        auto owner = std::find_if(managers.begin(), managers.end(),
-                                  [&](const Quillon::ConfigNPCManagerData& row) { return row.AvatarId == avatar.ID; });
-        return owner != managers.end() && NPCManagerService::Instance().IsOwned(owner->ID);
-    }
-    case AvatarType::Paid:
-        return Contains(profile.OwnedPaidAvatar, avatar.ID);
-    default:
-        return false;
-    }
-}
-
-std::shared_ptr<Quillon::UserProfileData> Profile() {
-    auto profile = UserData::UserProfileData.Value();
-    return profile ? profile : std::make_shared<Quillon::UserProfileData>();
+    if (const ConfigAvatarData* chosen = Popup_UserProfileController::Avatar(avatarId)) return chosen;
+    return Popup_UserProfileController::Avatar("");
 }
 
 void SetAmount(const Ref<Text>& label, int64_t amount) {
@@ -69,16 +32,7 @@ void SetAmount(const Ref<Text>& label, int64_t amount) {
 }
 } // namespace
 
-bool TopbarView::UserAvatarNoti() {
-    const auto profile = Profile();
-    for (const ConfigAvatarData& row : ConfigAvatar::Instance().dataArray()) {
-        const bool listed =
-            row.Available > 0 && (row.AvatarType == AvatarType::Manager || row.AvatarType == AvatarType::Npc ||
-                                  row.AvatarType == AvatarType::Paid);
-        if (listed && !Contains(profile->ClickedAvatar, row.ID) && IsUnlocked(row, *profile)) return true;
-    }
-    return false;
-}
+bool TopbarView::UserAvatarNoti() { return Popup_UserProfileController::UserAvatarNoti(); }
 
 // ---- Opening -------------------------------------------------------------------------------------------------------
 
@@ -106,7 +60,7 @@ void TopbarView::InitUI() {
 }
 
 void TopbarView::DrawAvatar() {
-    const ConfigAvatarData* row = AvatarRow(Profile()->CurrentAvatar);
+    const ConfigAvatarData* row = AvatarRow(Popup_UserProfileController::Profile()->CurrentAvatar);
     if (!row) return;
     if (_avaIcon && GameSprite::Instance()) _avaIcon->Sprite = GameSprite::Instance()->GetSprite_Avatar(row->Icon);
     if (!_avaBg) return;
