@@ -4,8 +4,8 @@
 #include "MainHudFixture.h"
 
 #include "game/data/ConfigVehicle.h"
-#include "game/ui/main/Screen_SettingView.h"
 #include "game/ui/economy/Screen_StructureView.h"
+#include "game/ui/main/Screen_SettingView.h"
 #include "game/world/map/Map.h"
 
 #include <string>
