@@ -2,16 +2,40 @@
 
 #include "engine/base/Json.h"
 #include "engine/host/DriverHooks.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/ConfigMachine.h"
+#include "game/data/ConfigNPC.h"
+#include "game/data/ConfigNPCManager.h"
 #include "game/data/ConfigTutorial.h"
+#include "game/data/ConfigVehicle.h"
+#include "game/data/ConfigVineyard.h"
 #include "game/data/GameTables.h"
 #include "game/model/UserData.h"
+#include "game/model/UserMachineData.h"
+#include "game/model/UserNPCOfVineYard.h"
+#include "game/model/UserVehicle.h"
+#include "game/services/production/CoinManager.h"
+#include "game/services/production/MachineService.h"
+#include "game/services/production/MapService.h"
+#include "game/services/production/NPCManagerService.h"
+#include "game/services/production/NPCOfVineyardService.h"
+#include "game/services/production/VehicleService.h"
+#include "game/services/production/VineyardService.h"
 #include "game/world/map/Map.h"
 #include "game/world/stores/StoreBase.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
 #include "tools/playtest/Playtest.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+using namespace Quillon;
 
 namespace {
 
@@ -21,29 +45,164 @@ constexpr double Idle = 1.0;
 // Widgets the tutorial lifts above its dimming sort from here up, below the next layer.
 constexpr int LiftedFrom = 550;
 constexpr int LiftedTo = 600;
+// Taps on one screen before the bot gives up on it and leaves.
+constexpr int MostTapsOnAScreen = 30;
+// The worker rows do not say which of their buttons costs what, so a visit makes only a few taps there.
+constexpr int MostTapsOnVineyards = 4;
+// Seconds before an errand that found nothing to do is tried again.
+constexpr double ErrandRest = 20;
+// While saving, a buy may cost at most this share of what is saved for.
+constexpr double SmallShare = 0.1;
+constexpr double BalanceShare = 0.25;
+
+// Screens over everything else that are never the one acted on.
+constexpr std::string_view Overlays[] = {"Topbar", "FX_View", "Screen_Tutorial", "BlockUI", "UIContainer"};
 
 std::string EventOf(const UISystem::ButtonInfo& button) {
     if (DriverHooks::EventOf && button.node) return DriverHooks::EventOf(*button.node).name;
     return button.events.empty() ? std::string() : button.events.front();
 }
 
+std::string_view Bare(std::string_view screen) {
+    constexpr std::string_view clone = "(Clone)";
+    if (screen.ends_with(clone)) screen.remove_suffix(clone.size());
+    return screen;
+}
+
+bool Named(const UISystem::ButtonInfo& button, std::string_view name) {
+    return button.name == name || EventOf(button) == name;
+}
+
+bool Closes(const UISystem::ButtonInfo& button) {
+    const std::string event = EventOf(button);
+    return event.starts_with("Close") || button.name.starts_with("Close") || button.name == "Back";
+}
+
 // None until the save is read.
 TutorialStep CurrentStep() {
-    const auto& tutorial = Quillon::UserData::TutorialData.Value();
+    const auto& tutorial = UserData::TutorialData.Value();
     return tutorial ? tutorial->CurrentStep : TutorialStep::None;
 }
 
+// The steps the player plays through as usual, with only a hint on the screen.
+bool FreeStep(TutorialStep step) {
+    return step == TutorialStep::None || step == TutorialStep::ClaimMissionRewards ||
+           step == TutorialStep::UpgradeFactoryFinal;
+}
+
+// The nearest canvas that is switched on decides where a widget sorts: a lift switched off leaves a canvas behind.
 bool Lifted(const UISystem::ButtonInfo& button) {
-    if (!button.node) return false;
-    const Canvas* canvas = button.node->GetComponentInParent<Canvas>();
-    return canvas && canvas->SortOrder >= LiftedFrom && canvas->SortOrder < LiftedTo;
+    for (const Node* node = button.node; node; node = node->Parent())
+        if (const Canvas* canvas = node->GetComponent<Canvas>(); canvas && canvas->Enabled())
+            return canvas->SortOrder >= LiftedFrom && canvas->SortOrder < LiftedTo;
+    return false;
+}
+
+// What the bot saves for: the cheapest machine of this map that is on offer and not built, or plot on sale; else the
+// next map. Zero when there is nothing left to save for.
+double Goal() {
+    auto& machines = MachineService::Instance();
+    const int map = MapService::Instance().CurMapIndex();
+    double goal = 0;
+    for (const auto& row : ConfigMachine::Instance().dataArray())
+        if (row.UnlockAtMap == map && !machines.IsOwned(row.ID) && machines.CanUnlockToDisplay(row.ID) &&
+            (goal == 0 || row.Coin < goal))
+            goal = row.Coin;
+    // A plot open to buy adds a field of vines, which feeds everything after it.
+    for (const auto& row : ConfigVineyard::Instance().dataArray())
+        if (VineyardService::Instance().IsUnlocked(row.ID).first && (goal == 0 || row.CostUnlock < goal))
+            goal = row.CostUnlock;
+    return goal > 0 ? goal : MapService::Instance().CanUnlockNextMap().CoinNeed;
+}
+
+// Small buys go on while the bot saves; a big one waits until the goal is covered as well.
+bool Affordable(double cost) {
+    const double balance = CoinManager::Instance().TotalCoin();
+    if (cost > balance) return false;
+    const double goal = Goal();
+    // A small buy takes at most a quarter of the coins, so that they still pile up towards the goal.
+    return goal <= 0 || (cost <= goal * SmallShare && cost <= balance * BalanceShare) || balance - cost >= goal;
+}
+
+// Machines of this map whose turn has come and that the coins pay for.
+bool AnyMachineToBuild() {
+    auto& machines = MachineService::Instance();
+    for (const auto& row : ConfigMachine::Instance().dataArray())
+        if (machines.CanUnlockToDisplay(row.ID) && machines.CanBuild(row.ID)) return true;
+    return false;
+}
+
+bool AnyVehicleToBuy() {
+    for (const auto& row : ConfigVehicle::Instance().dataArray()) {
+        auto [can, vehicle] = VehicleService::Instance().CanBuy(row.ID);
+        if (can && vehicle && Affordable(vehicle->CostBuy())) return true;
+    }
+    return false;
+}
+
+bool AnyWorkerToHire() {
+    auto& workers = NPCOfVineyardService::Instance();
+    for (const auto& row : ConfigNPC::Instance().dataArray()) {
+        if (row.NPCType != NPCType::Common) continue;
+        if (auto [can, cost] = workers.CanHire(row.ID); can && Affordable(cost)) return true;
+        if (auto worker = workers.GetOwnedInfo(row.ID);
+            worker && workers.CanUpgrade(row.ID) && Affordable(worker->CostUpgrade()))
+            return true;
+    }
+    return false;
+}
+
+bool AnyPlotToBuy() {
+    for (const auto& row : ConfigVineyard::Instance().dataArray())
+        if (VineyardService::Instance().CanBuyVinyard(row.ID)) return true;
+    return false;
+}
+
+// The owned machine whose next level is cheapest, when the budget allows it, leaving out those given.
+std::string MachineToUpgrade(const std::set<std::string>& without = {}) {
+    auto& machines = MachineService::Instance();
+    std::string best;
+    double cheapest = 0;
+    for (const auto& row : ConfigMachine::Instance().dataArray()) {
+        if (without.contains(row.ID) || !machines.IsOwned(row.ID) || !machines.CanUpgrade(row.ID)) continue;
+        auto machine = machines.UserMachineData(row.ID);
+        if (!machine) continue;
+        const double cost = machine->CostUpgrade();
+        if (Affordable(cost) && (best.empty() || cost < cheapest)) {
+            best = row.ID;
+            cheapest = cost;
+        }
+    }
+    return best;
+}
+
+int Sleepers() {
+    Map* map = Map::Instance();
+    if (!map) return 0;
+    int sleeping = 0;
+    for (const Ref<SleepVehicleInProductionChain>& vehicle : map->SleepVehiclesInProductionChain())
+        if (vehicle && vehicle->IsSleeping()) ++sleeping;
+    return sleeping;
+}
+
+bool AnyManagerToUnlock() {
+    for (const auto& row : ConfigNPCManager::Instance().dataArray())
+        if (!NPCManagerService::Instance().IsOwned(row.ID) && NPCManagerService::Instance().CanUnlock(row.ID))
+            return true;
+    return false;
 }
 
 } // namespace
 
-bool PlayBot::Play(double seconds, std::string& error) {
-    _startFrame = _driver.Frames();
-    while (Elapsed() < seconds) {
+bool PlayBot::Tracing() {
+    static const bool tracing = std::getenv("SUNPRESS_PLAYBOT_TRACE") != nullptr;
+    return tracing;
+}
+
+bool PlayBot::Play(double seconds, bool watchAds, std::string& error) {
+    _watchAds = watchAds;
+    const double end = Elapsed() + seconds;
+    while (Elapsed() < end) {
         if (_driver.Finished()) {
             error = "the game quit";
             return false;
@@ -54,17 +213,27 @@ bool PlayBot::Play(double seconds, std::string& error) {
 }
 
 bool PlayBot::Act() {
+    // The services read the save only once the map is there; the loading screen wants nothing.
+    Map* map = Map::Instance();
+    if (!map || !map->HasStarted()) return false;
     const Buttons buttons = ReadyButtons();
-    if (CurrentStep() != TutorialStep::None && FollowTutorial(buttons)) return true;
+    const std::string screen = TopScreen();
+    _screen = screen;
+    // A visit lasts until the main screen is back: popups over a screen count towards it.
+    if (screen.empty() || screen == "MainGame") _tapsOnScreen = 0;
+    if (!FreeStep(CurrentStep())) return FollowTutorial(buttons);
+    // A hint of the tutorial is followed as it shows.
+    if (TapLifted(buttons)) return true;
+    if (!screen.empty() && screen != "MainGame") return OnScreen(screen, buttons);
     return PlayFreely(buttons);
 }
 
-// The tutorial's own "next" button first; then whatever it lifted above its dimming; then the steps that wait for a
-// tap on the world.
+// The tutorial's own "next" button first; then the steps that wait for a tap on the world; then whatever it lifted
+// above its dimming.
 bool PlayBot::FollowTutorial(const Buttons& buttons) {
     if (PressIfReady(buttons, "CompleteTutorial")) return true;
-    if (TapLifted(buttons)) return true;
-    return TapWorldStep();
+    if (TapWorldStep()) return true;
+    return TapLifted(buttons);
 }
 
 bool PlayBot::TapWorldStep() {
@@ -77,7 +246,7 @@ bool PlayBot::TapWorldStep() {
             if (vineyard && Touch(vineyard->ID())) return true;
         return false;
     case TutorialStep::UpgradeMachine2: {
-        const auto& rows = Quillon::ConfigMachine::Instance().dataArray();
+        const auto& rows = ConfigMachine::Instance().dataArray();
         return !rows.empty() && Touch(rows.front().ID);
     }
     case TutorialStep::WakeDriverFirst2:
@@ -89,11 +258,158 @@ bool PlayBot::TapWorldStep() {
     }
 }
 
-// Between the tutorial's steps and after it: wake the drivers and claim what is ready.
-bool PlayBot::PlayFreely(const Buttons& buttons) {
-    for (const char* name : {"WakeUp", "ClaimMission"})
-        if (PressIfReady(buttons, name)) return true;
+// Screens
+
+bool PlayBot::OnScreen(const std::string& screen, const Buttons& buttons) {
+    if (_tapsOnScreen >= MostTapsOnAScreen) return Leave(buttons);
+    // What pays out or just wants to be seen through comes first.
+    if (screen == "Screen_OpenChest")
+        return PressOn(buttons, screen, "SkipPreview") || PressOn(buttons, screen, "NextPreview") ||
+               PressOn(buttons, screen, "CloseScreen_OpenChest") || Leave(buttons);
+    if (screen == "Screen_OfflineReward")
+        return (_watchAds && PressOn(buttons, screen, "WatchAds")) || PressOn(buttons, screen, "Continue") ||
+               Leave(buttons);
+    if (screen == "Screen_Structure") return OnStructure(buttons) || Leave(buttons);
+    if (screen == "Popup_MachineInfo") return OnMachine(buttons) || Leave(buttons);
+    if (screen == "Screen_VineYardInfo") return OnVineyard(buttons) || Leave(buttons);
+    if (screen == "Screen_ManagerInfo" || screen == "NpcManagerInfoPopup") return OnManagers(buttons) || Leave(buttons);
+    if (screen == "Screen_FactoryInfo") return OnFactories(buttons) || Leave(buttons);
+    if (screen == "Popup_OrderInfo") return OnOrders(buttons) || Leave(buttons);
+    return Leave(buttons);
+}
+
+// Builds what can be built, then buys vehicles; the machine tab comes first.
+bool PlayBot::OnStructure(const Buttons& buttons) {
+    const std::string screen = "Screen_Structure";
+    if (AnyMachineToBuild() && PressOn(buttons, screen, "Build")) return true;
+    if (AnyVehicleToBuy()) {
+        if (Due("vehicle tab")) {
+            Rest("vehicle tab", ErrandRest);
+            if (PressOn(buttons, screen, "Screen_Structure_Vehicle")) return true;
+        }
+        // Each vehicle row's price button; the row's manager card has buttons of its own.
+        for (const UISystem::ButtonInfo& button : buttons)
+            if (Bare(button.screen) == screen && button.name == "Button" && button.node->Parent() &&
+                button.node->Parent()->Name() == "Right") {
+                TapButton(button);
+                return true;
+            }
+    }
     return false;
+}
+
+// The popup opens on the machine that was tapped, which is the one picked to go up a level.
+bool PlayBot::OnMachine(const Buttons& buttons) {
+    const std::string machine = MachineToUpgrade(_unanswered);
+    return !machine.empty() && machine == _upgrading && PressOn(buttons, "Popup_MachineInfo", "Upgrade");
+}
+
+// Plots first, on their own tab; then the workers, whose rows each have a hire and a train button.
+bool PlayBot::OnVineyard(const Buttons& buttons) {
+    const std::string screen = "Screen_VineYardInfo";
+    if (AnyPlotToBuy()) {
+        if (Due("plot tab")) {
+            Rest("plot tab", ErrandRest);
+            if (PressOn(buttons, screen, "Screen_VineYardInfo_Forest")) return true;
+        }
+        for (const UISystem::ButtonInfo& button : buttons)
+            if (Bare(button.screen) == screen && button.name == "Button" && button.node->Parent() &&
+                button.node->Parent()->Name() == "Buy") {
+                TapButton(button);
+                return true;
+            }
+    }
+    return _tapsOnScreen < MostTapsOnVineyards && AnyWorkerToHire() && PressOn(buttons, screen, "Button");
+}
+
+bool PlayBot::OnManagers(const Buttons& buttons) {
+    if (!AnyManagerToUnlock()) return false;
+    if (PressOn(buttons, "NpcManagerInfoPopup", "BtnEventNameUnlock")) return true;
+    // A card that can be unlocked opens its popup; the first card that answers is tried once a visit.
+    return _tapsOnScreen < 3 && PressOn(buttons, "Screen_ManagerInfo", "Card");
+}
+
+bool PlayBot::OnFactories(const Buttons& buttons) {
+    if (!MapService::Instance().CanUnlockNextMap().Can) return false;
+    return PressOn(buttons, "Screen_FactoryInfo", "Unlock");
+}
+
+bool PlayBot::OnOrders(const Buttons& buttons) {
+    const std::string screen = "Popup_OrderInfo";
+    for (const char* name : {"Claim", "Accept"})
+        if (PressOn(buttons, screen, name)) return true;
+    return _watchAds && PressOn(buttons, screen, "AcceptByAd");
+}
+
+// A close button of the screen, else the back key.
+bool PlayBot::Leave(const Buttons& buttons) {
+    for (const UISystem::ButtonInfo& button : buttons)
+        if (Bare(button.screen) == _screen && Closes(button)) {
+            TapButton(button);
+            return true;
+        }
+    if (Tracing()) std::fprintf(stderr, "bot %.1f back from %s\n", Elapsed(), _screen.c_str());
+    Send("back");
+    Wait(AfterTap);
+    return true;
+}
+
+// The main screen
+
+// A driver asleep over its vehicle shows a wake button; the main screen's own one only brings the camera to the
+// sleepers, so it is pressed when none of theirs is in sight.
+bool PlayBot::PlayFreely(const Buttons& buttons) {
+    const int sleepers = Sleepers();
+    if (sleepers > 0) {
+        if (Due("wake marker") && PressOn(buttons, "UIContainer", "WakeButton")) {
+            // A marker that woke nobody is left alone for a while rather than tapped again at once.
+            if (Sleepers() >= sleepers) Rest("wake marker", ErrandRest);
+            return true;
+        }
+        // A marker under a screen, or one that does not answer: the sleeper itself is tapped, as the tutorial
+        // teaches.
+        if (Due("wake touch")) {
+            Rest("wake touch", ErrandRest / 4);
+            if (Map* map = Map::Instance())
+                for (const Ref<SleepVehicleInProductionChain>& vehicle : map->SleepVehiclesInProductionChain())
+                    if (vehicle && vehicle->IsSleeping() && Touch(vehicle->ID())) return true;
+        }
+    }
+    if (Due("wake") && PressOn(buttons, "MainGame", "WakeUp")) {
+        Rest("wake", ErrandRest);
+        return true;
+    }
+    if (PressOn(buttons, "MainGame", "Claim")) return true;
+    return RunErrand(buttons);
+}
+
+// Each errand opens the screen where it is done; one that led nowhere rests a while.
+bool PlayBot::RunErrand(const Buttons& buttons) {
+    auto errand = [&](const char* name, bool wanted, auto&& open) {
+        if (!wanted || !Due(name)) return false;
+        Rest(name, ErrandRest);
+        return open();
+    };
+    auto press = [&](const char* name) {
+        return [&buttons, name, this] { return PressOn(buttons, "MainGame", name); };
+    };
+    if (errand("map", MapService::Instance().CanUnlockNextMap().Can, press("FactoryInfo"))) return true;
+    if (errand("managers", AnyManagerToUnlock(), press("ManagerInfo"))) return true;
+    if (errand("orders", true, press("Order"))) return true;
+    if (errand("build", AnyMachineToBuild() || AnyVehicleToBuy(), press("Structure"))) return true;
+    if (errand("hire", AnyWorkerToHire() || AnyPlotToBuy(), [this] {
+            const auto& rows = ConfigVineyard::Instance().dataArray();
+            return !rows.empty() && Touch(rows.front().ID);
+        }))
+        return true;
+    const std::string machine = MachineToUpgrade(_unanswered);
+    return errand("upgrade", !machine.empty(), [&] {
+        _upgrading = machine;
+        if (Touch(machine) && TopScreen() == "Popup_MachineInfo") return true;
+        // Some machines open no popup of their own; they are upgraded no further.
+        _unanswered.insert(machine);
+        return false;
+    });
 }
 
 // Reading
@@ -103,6 +419,17 @@ PlayBot::Buttons PlayBot::ReadyButtons() const {
     for (UISystem::ButtonInfo& button : UISystem::Buttons(_driver.GetGame().GetScene()))
         if (button.reachable && button.interactable) ready.push_back(std::move(button));
     return ready;
+}
+
+std::string PlayBot::TopScreen() const {
+    std::string top;
+    for (Canvas* canvas : Canvas::InDrawingOrder(_driver.GetGame().GetScene())) {
+        if (!canvas->IsRoot() || canvas->GetNode().Layer() != Layers::UI) continue;
+        const std::string_view name = Bare(canvas->GetNode().Name());
+        if (std::find(std::begin(Overlays), std::end(Overlays), name) != std::end(Overlays)) continue;
+        top = name;
+    }
+    return top;
 }
 
 // Acting
@@ -118,7 +445,16 @@ bool PlayBot::TapLifted(const Buttons& buttons) {
 
 bool PlayBot::PressIfReady(const Buttons& buttons, std::string_view name) {
     for (const UISystem::ButtonInfo& button : buttons) {
-        if (button.name != name && EventOf(button) != name) continue;
+        if (!Named(button, name)) continue;
+        TapButton(button);
+        return true;
+    }
+    return false;
+}
+
+bool PlayBot::PressOn(const Buttons& buttons, std::string_view screen, std::string_view name) {
+    for (const UISystem::ButtonInfo& button : buttons) {
+        if (Bare(button.screen) != screen || !Named(button, name)) continue;
         TapButton(button);
         return true;
     }
@@ -126,11 +462,17 @@ bool PlayBot::PressIfReady(const Buttons& buttons, std::string_view name) {
 }
 
 void PlayBot::TapButton(const UISystem::ButtonInfo& button) {
+    if (Tracing())
+        std::fprintf(stderr, "bot %.1f step %d tap %s/%s\n", Elapsed(), static_cast<int>(CurrentStep()),
+                     button.screen.c_str(), button.name.c_str());
+    ++_tapsOnScreen;
     Send(fmt::format("tap {} {}", button.rect.x + button.rect.z / 2, button.rect.y + button.rect.w / 2));
     Wait(AfterTap);
 }
 
 bool PlayBot::Touch(const std::string& id) {
+    if (Tracing())
+        std::fprintf(stderr, "bot %.1f step %d touch %s\n", Elapsed(), static_cast<int>(CurrentStep()), id.c_str());
     if (!Send("touch " + id)) return false;
     Wait(AfterTap);
     return true;
@@ -143,6 +485,11 @@ bool PlayBot::Send(const std::string& command) {
 
 void PlayBot::Wait(double seconds) { Send(fmt::format("wait {}", seconds)); }
 
-double PlayBot::Elapsed() const {
-    return static_cast<double>(_driver.Frames() - _startFrame) * _driver.Options().frame;
+double PlayBot::Elapsed() const { return static_cast<double>(_driver.Frames()) * _driver.Options().frame; }
+
+bool PlayBot::Due(const std::string& what) const {
+    auto it = _notBefore.find(what);
+    return it == _notBefore.end() || Elapsed() >= it->second;
 }
+
+void PlayBot::Rest(const std::string& what, double seconds) { _notBefore[what] = Elapsed() + seconds; }

@@ -1,9 +1,12 @@
 #pragma once
 // A sensible player for `play`: it may read the game's state to decide, but it acts by input alone, through the same
-// commands a script would send. It follows the tutorial, wakes drivers, claims what is ready, and otherwise waits for
-// the coins to come in. It starts an ad only when it was told it may.
+// commands a script would send. It follows the tutorial, wakes drivers, claims missions and orders, hires, builds,
+// buys and upgrades while it is saving for nothing bigger, unlocks managers, and moves to the next map as soon as it
+// can. It starts an ad only when it was told it may.
 #include "engine/ui/UISystem.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +15,14 @@ class Playtest;
 
 class PlayBot {
 public:
-    PlayBot(Playtest& driver, bool watchAds) : _driver(driver), _watchAds(watchAds) {}
+    explicit PlayBot(Playtest& driver) : _driver(driver) {}
 
-    // Plays for that much game time. False, with the reason, when the game quit under it.
-    bool Play(double seconds, std::string& error);
+    // Plays for that much game time, watching ads only when allowed to. False, with the reason, when the game quit
+    // under it.
+    bool Play(double seconds, bool watchAds, std::string& error);
+
+    // Each move the bot makes goes to standard error when SUNPRESS_PLAYBOT_TRACE is set.
+    static bool Tracing();
 
 private:
     using Buttons = std::vector<UISystem::ButtonInfo>;
@@ -24,20 +31,47 @@ private:
     bool Act();
     bool FollowTutorial(const Buttons& buttons);
     bool TapWorldStep();
+
+    // On the screen at the top: its own moves, then leaving it.
+    bool OnScreen(const std::string& screen, const Buttons& buttons);
+    bool OnStructure(const Buttons& buttons);
+    bool OnMachine(const Buttons& buttons);
+    bool OnVineyard(const Buttons& buttons);
+    bool OnManagers(const Buttons& buttons);
+    bool OnFactories(const Buttons& buttons);
+    bool OnOrders(const Buttons& buttons);
+    bool Leave(const Buttons& buttons);
+
+    // On the main screen: quick claims, then the errands that open a screen.
     bool PlayFreely(const Buttons& buttons);
+    bool RunErrand(const Buttons& buttons);
 
     // The buttons a tap reaches now and that answer.
     Buttons ReadyButtons() const;
+    // The screen at the top of the UI that is no overlay, without "(Clone)"; empty when there is none.
+    std::string TopScreen() const;
     bool TapLifted(const Buttons& buttons);
     bool PressIfReady(const Buttons& buttons, std::string_view name);
+    bool PressOn(const Buttons& buttons, std::string_view screen, std::string_view name);
     void TapButton(const UISystem::ButtonInfo& button);
     bool Touch(const std::string& id);
     // One command of the protocol; false when it was refused.
     bool Send(const std::string& command);
     void Wait(double seconds);
+    // Seconds of game time since the driver started.
     double Elapsed() const;
+    // An errand or a screen's moves may not be tried again for a while.
+    bool Due(const std::string& what) const;
+    void Rest(const std::string& what, double seconds);
 
     Playtest& _driver;
-    bool _watchAds;
-    long long _startFrame = 0;
+    bool _watchAds = false;
+    // Seconds of play before which each errand is not tried again.
+    std::map<std::string, double> _notBefore;
+    // The screen acted on, and the taps made since the main screen was last on top.
+    std::string _screen;
+    int _tapsOnScreen = 0;
+    // The machine the bot last went to upgrade, and those a tap on which opened nothing.
+    std::string _upgrading;
+    std::set<std::string> _unanswered;
 };

@@ -175,6 +175,7 @@ std::unique_ptr<Playtest> Playtest::Start(const PlaytestOptions& options, const 
 
 Playtest::~Playtest() {
     if (_loop) Finish();
+    _bot.reset();
     _loop.reset();
     _game.reset(); // its pictures go while their context is still there
     if (_view) Renderer::Shutdown();
@@ -513,8 +514,9 @@ void Playtest::Play(Args& args, Reply&) {
         if (word != "ads") return (void)args.Fail("expects ads or nothing after the seconds, not " + word);
         ads = true;
     }
+    if (!_bot) _bot = std::make_unique<PlayBot>(*this);
     std::string error;
-    if (!PlayBot(*this, ads).Play(seconds, error)) args.Fail(error);
+    if (!_bot->Play(seconds, ads, error)) args.Fail(error);
 }
 
 void Playtest::Wait(Args& args, Reply&) {

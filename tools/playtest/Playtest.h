@@ -20,6 +20,7 @@
 #include <vector>
 
 class FrameLoop;
+class PlayBot;
 class ScriptedEvents;
 class VirtualClock;
 class Window;
@@ -108,5 +109,6 @@ private:
     std::unique_ptr<Game> _game;
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<Window> _view; // made by the first screenshot
+    std::unique_ptr<PlayBot> _bot; // made by the first `play`, and kept: it remembers what it tried
     std::vector<double> _workMicros;
 };
