@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/SystemInstall.h"
+#include "framework/ui/Action/Action.h"
 #include "game/platform/InstallPlatform.h"
 #include "game/platform/ads/AdsManager.h"
 #include "game/ui/GameScreenPort.h"
@@ -52,6 +53,8 @@ std::unique_ptr<Game> Game::Open(const Setup& setup, std::string* error) {
     AnimationSystems::Install(scene);
     // The framework's services come up first, before anything of the start scene can ask for them.
     Quillon::SystemInstall::Boot(scene, *game->_store);
+    // The flow graph's scripts run from here on: making the interpreter installs it.
+    Quillon::UI::Action::Action::Instance();
     InstallPlatform(scene);
     MapWorldPort::Install();
     GameScreenPort::Install();
