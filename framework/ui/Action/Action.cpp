@@ -50,10 +50,10 @@ void Action::RunAction(View*, const std::string& name, const std::vector<std::st
     RunAction(name, codes);
 }
 
-IProcedure& Action::RunAction(const std::string& name, const std::vector<std::string>& codes) {
+std::shared_ptr<IProcedure> Action::RunAction(const std::string& name, const std::vector<std::string>& codes) {
     auto proc = std::make_shared<Procedure>(name, std::make_shared<const Codes>(codes), 0, nullptr);
     _listMainProc.push_back(proc);
-    return *proc;
+    return proc;
 }
 
 void Action::UpdateAction() {

@@ -29,8 +29,8 @@ public:
     static constexpr int StepLimit = 2000;
 
     void RunAction(View* view, const std::string& name, const std::vector<std::string>& codes) override;
-    // The procedure lives until the end of the frame in which it finishes or fails.
-    IProcedure& RunAction(const std::string& name, const std::vector<std::string>& codes);
+    // Shared, so that whoever waits on it may keep it after the frame loop has dropped it.
+    std::shared_ptr<IProcedure> RunAction(const std::string& name, const std::vector<std::string>& codes);
     void UpdateAction() override;
     bool IsRun() const override { return !_listMainProc.empty(); }
     void BlockEvent(bool block) override { _isBlockEvent = block; }
