@@ -40,6 +40,8 @@ using namespace Quillon;
 namespace {
 
 // How long the bot leaves the game to itself after each kind of move.
+// Customers the bot pages through on one visit to the order board.
+constexpr int MostOrderPages = 6;
 constexpr double AfterTap = 0.4;
 constexpr double Idle = 1.0;
 // Widgets the tutorial lifts above its dimming sort from here up, below the next layer.
@@ -338,7 +340,9 @@ bool PlayBot::OnOrders(const Buttons& buttons) {
     const std::string screen = "Popup_OrderInfo";
     for (const char* name : {"Claim", "Accept"})
         if (PressOn(buttons, screen, name)) return true;
-    return _watchAds && PressOn(buttons, screen, "AcceptByAd");
+    if (_watchAds && PressOn(buttons, screen, "AcceptByAd")) return true;
+    // This customer wants an ad, or nothing is ready: look at the next one, a few pages a visit.
+    return _tapsOnScreen < MostOrderPages && PressOn(buttons, screen, "Right");
 }
 
 // A close button of the screen, else the back key.
