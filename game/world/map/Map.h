@@ -130,6 +130,7 @@ public:
         std::vector<std::pair<std::string, Node*>> sleeping;
         for (const Ref<V>& vehicle : _sleepVehiclesInProductionChain)
             if (V* v = vehicle.Get()) sleeping.emplace_back(VehicleId(v), &v->GetNode());
+        LookAtShownCopies(sleeping);
         FocusSleepingVehicle(sleeping);
     }
 
@@ -270,6 +271,9 @@ private:
     void BuyVineyardCheat(const std::string& id);
     // The row id a spawned vehicle was made from; empty for one the map does not know.
     std::string VehicleId(const MainObject* vehicle) const;
+    // Copies of a vehicle asleep side by side show one wake button, over the first of them spawned: each sleeper is
+    // replaced by that copy, so that the camera brings the button itself into view.
+    void LookAtShownCopies(std::vector<std::pair<std::string, Node*>>& sleeping) const;
     static void FocusSleepingVehicle(const std::vector<std::pair<std::string, Node*>>& sleeping);
     void ReadSceneData();
     void RunStartSequence();

@@ -22,6 +22,20 @@ std::string Map::VehicleId(const MainObject* vehicle) const {
     return {};
 }
 
+void Map::LookAtShownCopies(std::vector<std::pair<std::string, Node*>>& sleeping) const {
+    for (auto& [id, node] : sleeping) {
+        for (const Entry& entry : _vehicles) {
+            if (entry.id != id || !entry.object) continue;
+            Node* copy = &entry.object->GetNode();
+            auto asleep = std::find_if(sleeping.begin(), sleeping.end(),
+                                       [copy](const auto& other) { return other.second == copy; });
+            if (asleep == sleeping.end()) continue;
+            node = copy;
+            break;
+        }
+    }
+}
+
 void Map::FocusSleepingVehicle(const std::vector<std::pair<std::string, Node*>>& sleeping) {
     NavigationManager::Instance().FocusSleepingVehicle(sleeping);
 }

@@ -210,6 +210,26 @@ TEST_F(NavigationTest, WakingADriverLooksAtTheSleeperTheOrdersWaitFor) {
     wakeUpButtonLooksAt({7, 0, 0});
 }
 
+// Copies asleep side by side show the wake button of the first copy only; the camera must come to that one, whichever
+// dozed off first, or the button may stay under the screen's edge.
+TEST_F(NavigationTest, WakingLooksAtTheCopyWhoseButtonIsShown) {
+    Template("Dozer", R"(<Node name="Dozer"><Dozer/></Node>)");
+    Sheet("ConfigVehicle", "ID\tPointIndex\tPrefabPath\nRawGrapeWapon\t2;5;7\tPrefabs/Test/Dozer\n");
+    UserData::VehicleData.Value()->Owner.insert_or_assign("RawGrapeWapon", 3);
+    Map& map = StartMap();
+    MapWorldPort::Install();
+    const auto copies = map.Vehicles<Dozer>();
+    ASSERT_EQ(copies.size(), 3u);
+    ASSERT_EQ(copies[0]->GetNode().Position().x, 2);
+
+    copies[2]->SleepCommand.Execute(true);
+    copies[1]->SleepCommand.Execute(true);
+    rig->GetNode().SetPosition({0, 0, 0});
+    WorldPort::Get().ZoomCameraFocus();
+    Frames(6, 0.1f);
+    EXPECT_EQ(Rig(), glm::vec3(5, 0, 0)) << "the second copy's button stands for the third";
+}
+
 TEST_F(NavigationTest, MissionButtonsOpenTheScreenThePlayerCanActOn) {
     std::string log;
     ScreenPort::Install(std::make_shared<ScreenLog>(log));
