@@ -4,6 +4,7 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Lifetime.h"
+#include "framework/ui/ViewManager.h"
 #include "game/model/UserData.h"
 #include "game/services/progression/TutorialManager.h"
 #include "game/ui/rewards/Screen_OfflineRewardView.h"
@@ -20,6 +21,13 @@ Screen_OfflineRewardController& Screen_OfflineRewardController::Instance() {
         if (focused && s_instance) s_instance->CheckPushPopup();
     });
     Map::IsOfflineIncomePending = [] { return s_instance && s_instance->IsPending(); };
+    // The screen has no way back: while it is up the back key reaches nothing under it either. Taken before the
+    // frame's buttons look at it.
+    if (Scene::HasCurrent())
+        Scene::Current().AddSystem(FrameStage::FirstFrame, [] {
+            if (!Showing) return;
+            if (auto* manager = Quillon::UI::ViewManager::Instance()) manager->TakeBackKey();
+        });
     Quillon::Lifetime::AtTeardown([] {
         Map::IsOfflineIncomePending = nullptr;
         Showing = false;

@@ -13,6 +13,7 @@
 #include "game/platform/local/LocalAdCard.h"
 #include "game/platform/local/LocalAdNetwork.h"
 #include "game/services/progression/TutorialManager.h"
+#include "game/ui/common/Popup_QuestionView.h"
 #include "game/ui/main/TopbarView.h"
 #include "game/ui/rewards/Screen_OfflineRewardView.h"
 #include "game/world/map/Map.h"
@@ -181,6 +182,25 @@ TEST_F(OfflineIncomeTest, ShortGemsAndASpentAdLeaveTheIncomeToCollectAndTheScree
     RunFor(0.5f);
     EXPECT_EQ(Coins(), before + reward);
     EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(OfflineIncomeTest, TheBackKeyReachesNothingUnderTheScreen) {
+    Popup_QuestionView::Show(ShowType::Push, ViewLayerType::Topmost,
+                             {std::string("Sell the press?"), std::string("You will get 500 coins."),
+                              std::string("Sell"), std::string("Keep"), std::any(), std::any()});
+    RunFor(0.3f);
+    Away(10 * 60);
+    RunFor(0.7f);
+    ASSERT_NE(Shown(), nullptr);
+    Back();
+    RunFor(0.3f);
+    EXPECT_NE(Popup_QuestionView::Find(ViewLayerType::Topmost), nullptr) << "the question under it stays";
+    EXPECT_NE(Shown(), nullptr);
+    Press("Continue");
+    RunFor(0.5f);
+    Back();
+    RunFor(0.3f);
+    EXPECT_EQ(Popup_QuestionView::Find(ViewLayerType::Topmost), nullptr) << "once it has gone the key works again";
 }
 
 TEST_F(OfflineIncomeTest, AnAdWatchedToTheEndPaysEvenWhenTheScreenHasGoneMeanwhile) {
