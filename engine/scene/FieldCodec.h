@@ -147,3 +147,28 @@ void CopyField(std::vector<Ref<T>>& to, const std::vector<Ref<T>>& from, const C
     for (size_t i = 0; i < from.size(); ++i)
         CopyField(to[i], from[i], map);
 }
+
+// Lists of "key=node path" records, as a screen names the holder of each state: "Locked=Cards/Locked; Open=Cards/Open".
+// Each record is read in place, so that its node is found into it, and a clone's records point into the clone.
+template <class Record, class Key>
+bool ParseKeyedHolders(std::string_view text, std::vector<Record>& out, FieldContext& context, Key Record::*key,
+                       Ref<Node> Record::*holder) {
+    const auto items = SplitFieldList(text);
+    out.assign(items.size(), Record{});
+    for (size_t i = 0; i < items.size(); ++i) {
+        const size_t at = items[i].find('=');
+        if (at == std::string_view::npos) return false;
+        if (!ParseField(items[i].substr(0, at), out[i].*key, context) ||
+            !ParseField(items[i].substr(at + 1), out[i].*holder, context))
+            return false;
+    }
+    return true;
+}
+
+template <class Record>
+void CopyKeyedHolders(std::vector<Record>& to, const std::vector<Record>& from, const CloneMap& map,
+                      Ref<Node> Record::*holder) {
+    to = from;
+    for (size_t i = 0; i < from.size(); ++i)
+        CopyField(to[i].*holder, from[i].*holder, map);
+}

@@ -36,23 +36,11 @@ void Show(const Ref<Node>& node, bool on) {
 } // namespace
 
 bool ParseField(std::string_view text, std::vector<FactoryMapData>& out, FieldContext& context) {
-    auto items = SplitFieldList(text);
-    // Sized first: each holder is resolved later, into its own element.
-    out.assign(items.size(), FactoryMapData{});
-    for (size_t i = 0; i < items.size(); ++i) {
-        const size_t at = items[i].find('=');
-        if (at == std::string_view::npos) return false;
-        if (!ParseField(items[i].substr(0, at), out[i].State, context) ||
-            !ParseField(items[i].substr(at + 1), out[i].Holder, context))
-            return false;
-    }
-    return true;
+    return ParseKeyedHolders(text, out, context, &FactoryMapData::State, &FactoryMapData::Holder);
 }
 
 void CopyField(std::vector<FactoryMapData>& to, const std::vector<FactoryMapData>& from, const CloneMap& map) {
-    to = from;
-    for (size_t i = 0; i < from.size(); ++i)
-        CopyField(to[i].Holder, from[i].Holder, map);
+    CopyKeyedHolders(to, from, map, &FactoryMapData::Holder);
 }
 
 float FactoryMapItem::IncomeMultiplier(int mapId) {

@@ -5,23 +5,11 @@
 REGISTER_COMPONENT(FactoryNewItem)
 
 bool ParseField(std::string_view text, std::vector<FactoryNewItemData>& out, FieldContext& context) {
-    auto items = SplitFieldList(text);
-    // Sized first: each holder is resolved later, into its own element.
-    out.assign(items.size(), FactoryNewItemData{});
-    for (size_t i = 0; i < items.size(); ++i) {
-        const size_t at = items[i].find('=');
-        if (at == std::string_view::npos) return false;
-        if (!ParseField(items[i].substr(0, at), out[i].ItemType, context) ||
-            !ParseField(items[i].substr(at + 1), out[i].Holder, context))
-            return false;
-    }
-    return true;
+    return ParseKeyedHolders(text, out, context, &FactoryNewItemData::ItemType, &FactoryNewItemData::Holder);
 }
 
 void CopyField(std::vector<FactoryNewItemData>& to, const std::vector<FactoryNewItemData>& from, const CloneMap& map) {
-    to = from;
-    for (size_t i = 0; i < from.size(); ++i)
-        CopyField(to[i].Holder, from[i].Holder, map);
+    CopyKeyedHolders(to, from, map, &FactoryNewItemData::Holder);
 }
 
 void FactoryNewItem::Init(const NewItemData& dat) {

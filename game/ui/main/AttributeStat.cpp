@@ -31,23 +31,11 @@ void SetActive(Node* node, bool active) {
 } // namespace
 
 bool ParseField(std::string_view text, std::vector<AttributeStatData>& out, FieldContext& context) {
-    auto items = SplitFieldList(text);
-    // Sized first: each holder is resolved later, into its own element.
-    out.assign(items.size(), AttributeStatData{});
-    for (size_t i = 0; i < items.size(); ++i) {
-        const size_t at = items[i].find('=');
-        if (at == std::string_view::npos) return false;
-        if (!ParseField(items[i].substr(0, at), out[i].BuffType, context) ||
-            !ParseField(items[i].substr(at + 1), out[i].Holder, context))
-            return false;
-    }
-    return true;
+    return ParseKeyedHolders(text, out, context, &AttributeStatData::BuffType, &AttributeStatData::Holder);
 }
 
 void CopyField(std::vector<AttributeStatData>& to, const std::vector<AttributeStatData>& from, const CloneMap& map) {
-    to = from;
-    for (size_t i = 0; i < from.size(); ++i)
-        CopyField(to[i].Holder, from[i].Holder, map);
+    CopyKeyedHolders(to, from, map, &AttributeStatData::Holder);
 }
 
 void AttributeStat::OnStart() {
