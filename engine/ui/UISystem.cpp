@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -121,6 +122,11 @@ Node* HitNode(Node& node, const WalkState& parent, const Canvas& entry, glm::vec
             graphic->HitsAt(point, s.frame.ScreenBounds()))
             return &node;
     }
+    // A list takes a finger anywhere over it, also where its cards draw nothing that takes touches, so that it can be
+    // dragged from there.
+    if (auto* scroll = node.GetComponent<ScrollRect>();
+        scroll && scroll->IsActiveAndEnabled() && s.frame.Contains(point))
+        return &node;
     return nullptr;
 }
 

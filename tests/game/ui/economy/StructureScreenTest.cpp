@@ -216,3 +216,16 @@ TEST_F(StructureScreenTest, OpeningOnAMachineOrAVehicleScrollsToItAfterTwoFrames
     EXPECT_FLOAT_EQ(machines._tabHeight,
                     machines._content->GetNode().Parent()->GetComponent<RectTransform>()->Size().y);
 }
+
+TEST_F(StructureScreenTest, AFingerScrollsTheMachineListDownToItsLastCard) {
+    Screen_StructureView& view = Open({Screen_StructureTab::Machine});
+    const RectTransform& content = *view._tabMachine->_content;
+    const float before = content.AnchoredPosition.y;
+    const glm::vec2 from(640, 600), to(640, 250);
+    Send(InputEvent::Kind::PointerDown, from);
+    for (int step = 1; step <= 8; ++step)
+        Send(InputEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(step) / 8));
+    Send(InputEvent::Kind::PointerUp, to);
+    RunFor(0.5f);
+    EXPECT_GT(content.AnchoredPosition.y, before + 200) << "the list follows the finger up";
+}
