@@ -1,6 +1,7 @@
 #include "framework/ui/Tutorial/MultiFlowTutorial.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/Tutorial/DefaultTutorialFactory.h"
 
 namespace Quillon::Tutorial {
 
@@ -20,6 +21,16 @@ int MultiFlowTutorial::GetTutorialFlowID(const TutorialManager& runner) const {
     for (size_t i = 0; i < ListTutorialFlow.size(); ++i)
         if (ListTutorialFlow[i].Get() == &runner) return static_cast<int>(i);
     return -1;
+}
+
+void MultiFlowTutorial::InitTutorialFactory() {
+    for (const Ref<TutorialManager>& runner : ListTutorialFlow) {
+        if (!runner) continue;
+        auto* factory = runner->GetNode().GetComponent<DefaultTutorialFactory>();
+        if (!factory) continue;
+        runner->SetTutorialFactory(factory);
+        factory->Init();
+    }
 }
 
 bool MultiFlowTutorial::StartTutorial(int flowID, const std::string& lastTutorialID) {

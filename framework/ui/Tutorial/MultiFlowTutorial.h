@@ -21,6 +21,8 @@ public:
     int GetNumTutorialFlow() const { return static_cast<int>(ListTutorialFlow.size()); }
     TutorialManager* GetTutorialFlow(int id) const;
     int GetTutorialFlowID(const TutorialManager& runner) const;
+    // Each runner with a default factory beside it takes that factory, set up.
+    void InitTutorialFactory();
     // False while disabled; otherwise whether the flow now has a step.
     bool StartTutorial(int flowID, const std::string& lastTutorialID);
     bool HasRunningTutorial() const { return GetCurrentRunningTutorialManager() != nullptr; }

@@ -29,7 +29,7 @@ public:
     virtual UI::Animation::IAnimationWait* HideIndicator() = 0;
 };
 
-// "ActionTutorialNode" and "WaitViewNode" steps; any other kind makes none.
+// "ActionTutorialNode", "WaitViewNode", "ClickButtonNode" and "ClickCustomButtonNode" steps; any other kind makes none.
 class LogicTutorialFactory : public ITutorialFactory {
 public:
     std::unique_ptr<ITutorial> CreateTutorial(TutorialManager& manager, const NodeData::TutorialData& data) override;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/Tutorial/ClickButtonTutorial.h"
 #include "framework/ui/ViewManager.h"
 
 namespace Quillon::Tutorial {
@@ -17,6 +18,8 @@ std::unique_ptr<ITutorial> LogicTutorialFactory::CreateTutorial(TutorialManager&
                                                                 const NodeData::TutorialData& data) {
     if (data.Type == "ActionTutorialNode") return std::make_unique<ActionTutorial>(&manager, data);
     if (data.Type == "WaitViewNode") return std::make_unique<WaitViewTutorial>(&manager, data);
+    if (data.Type == "ClickButtonNode") return std::make_unique<ClickButtonTutorial>(&manager, data);
+    if (data.Type == "ClickCustomButtonNode") return std::make_unique<ClickCustomButtonTutorial>(&manager, data);
     return nullptr;
 }
 
@@ -53,9 +56,10 @@ void TutorialManager::CreateTutorial(const std::string& id) {
     if (delayTime > 0) Log::Info("Delay tutorial {} in {}s", data->ID, delayTime);
 }
 
+// A finished flow does not count as a running tutorial.
 void TutorialManager::StartTutorial() {
-    if (UI::ViewManager* views = Views()) views->SetTutorialRun(true);
     if (isFinished) return;
+    if (UI::ViewManager* views = Views()) views->SetTutorialRun(true);
     BlockUIEvent();
     isRun = true;
 }
@@ -116,7 +120,19 @@ void TutorialManager::OnUpdate(float /*deltaTime*/) {
         if (!tutorial->IsRun()) tutorial->Execute();
         tutorial->Update();
     }
+    // The step stays current, unfinished: starting the flow again tries it afresh.
+    if (tutorial->IsFailed()) {
+        Log::Warn("Tutorial {}: a script of step {} failed; the flow stops", FlowName(), tutorial->GetID());
+        Stop();
+        if (UI::ViewManager* views = Views()) views->SetTutorialRun(false);
+        return;
+    }
     if (tutorial->IsDone()) NextTutorial();
+}
+
+std::string TutorialManager::FlowName() const {
+    if (tutorialFlow && !tutorialFlow->FlowId().empty()) return tutorialFlow->FlowId();
+    return tutorialFlowPath;
 }
 
 void TutorialManager::NextTutorial() {

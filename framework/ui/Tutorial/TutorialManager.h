@@ -53,6 +53,7 @@ private:
     void CreateTutorial(const std::string& id);
     void NextTutorial();
     void Stop();
+    std::string FlowName() const;
 
     std::unique_ptr<ITutorial> tutorial;
     LogicTutorialFactory _logic;

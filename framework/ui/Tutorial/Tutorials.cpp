@@ -35,9 +35,11 @@ Tutorial::Tutorial(TutorialManager* manager, const NodeData::TutorialData& data)
 }
 
 void Tutorial::Execute() {
-    RunAction("OnInit");
+    onInit = RunAction("OnInit");
     run = true;
 }
+
+bool Tutorial::IsFailed() const { return onInit && onInit->IsError(); }
 
 std::shared_ptr<UI::Action::IProcedure> Tutorial::RunAction(const std::string& listName) {
     const std::vector<std::string> codes = tutorialData.GetListValue(listName);
@@ -53,9 +55,18 @@ void ActionTutorial::Execute() {
 
 bool ActionTutorial::IsDone() const { return isDone || (action && action->IsFinished()); }
 
+bool ActionTutorial::IsFailed() const { return Tutorial::IsFailed() || (action && action->IsError()); }
+
 WaitViewTutorial::WaitViewTutorial(TutorialManager* manager, const NodeData::TutorialData& data)
     : Tutorial(manager, data), viewPath(data.GetValue("View")), layer(LayerNamed(data.GetValue("Layer"))) {
     if (viewPath.empty()) isDone = true;
+}
+
+bool WaitViewTutorial::IsBlockUIEvent() const {
+    if (!tutorialData.BlockUIEvent) return false;
+    const UI::ViewManager* manager = UI::ViewManager::Instance();
+    const UI::View* view = manager ? manager->GetCurrentView(layer) : nullptr;
+    return view && view->GetPath() == viewPath;
 }
 
 void WaitViewTutorial::Update() {

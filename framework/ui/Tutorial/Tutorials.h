@@ -61,6 +61,8 @@ public:
     virtual void Abort() = 0;
     // Local time when the step was made, in ticks of 100 ns.
     virtual int64_t GetStartTime() const = 0;
+    // One of its scripts stopped with an error, so it can never be done; the runner stops on it.
+    virtual bool IsFailed() const { return false; }
 };
 
 // What every step shares: its record, its message and arrow, and its "OnInit" and "OnDispose" scripts.
@@ -89,6 +91,7 @@ public:
     bool EnableDelayStart() const override { return true; }
     void Abort() override {}
     int64_t GetStartTime() const override { return startTime; }
+    bool IsFailed() const override;
 
 protected:
     // The step's script of that name, started; none when it has no lines.
@@ -107,14 +110,17 @@ protected:
     std::vector<std::string> listData;
     TutorialManager* tutorialManager;
     int64_t startTime;
+    std::shared_ptr<UI::Action::IProcedure> onInit;
 };
 
-// Done once its "Action" script has ended (at once without one). A script that fails never ends it.
+// Done once its "Action" script has ended (at once without one). A script that fails never ends it: the runner
+// stops on it.
 class ActionTutorial : public Tutorial {
 public:
     using Tutorial::Tutorial;
     void Execute() override;
     bool IsDone() const override;
+    bool IsFailed() const override;
 
 private:
     bool isDone = false;
@@ -127,6 +133,8 @@ public:
     WaitViewTutorial(TutorialManager* manager, const NodeData::TutorialData& data);
     void Update() override;
     bool IsDone() const override { return isDone; }
+    // Only once the screen is up: the player may have to open it.
+    bool IsBlockUIEvent() const override;
 
 private:
     bool isDone = false;
