@@ -17,14 +17,16 @@ void Tab_VehicleGroup::Init(const std::string& id) {
     if (many && _buyItem) _buyItem->Init(Tab_VehicleItem::ItemType::BUY, id);
 }
 
+std::vector<std::string> Tab_VehicleView::DriverIds() {
+    std::vector<std::string> drivers;
+    for (const Quillon::ConfigNPCManagerData& row : Quillon::ConfigNPCManager::Instance().dataArray())
+        if (row.MachineType == MachineType::Wagon || row.MachineType == MachineType::WheelBarrow5)
+            drivers.push_back(row.ID);
+    return drivers;
+}
+
 void Tab_VehicleView::Init() {
-    if (_managerGroup) {
-        std::vector<std::string> drivers;
-        for (const Quillon::ConfigNPCManagerData& row : Quillon::ConfigNPCManager::Instance().dataArray())
-            if (row.MachineType == MachineType::Wagon || row.MachineType == MachineType::WheelBarrow5)
-                drivers.push_back(row.ID);
-        _managerGroup->Init(drivers);
-    }
+    if (_managerGroup) _managerGroup->Init(DriverIds());
     const auto& vehicles = Quillon::ConfigVehicle::Instance().dataArray();
     for (size_t i = 0; i < vehicles.size() && i < _groupVehicle.size(); ++i)
         if (_groupVehicle[i]) _groupVehicle[i]->Init(vehicles[i].ID);

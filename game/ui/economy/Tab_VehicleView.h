@@ -31,6 +31,8 @@ public:
     Ref<VerticalLayoutGroup> _layout;
 
     void Init();
+    // The managers who drive the wagons and the order barrow, in the manager table's order.
+    static std::vector<std::string> DriverIds();
     void GoTo(const std::string& vehicleID);
     // The group's place; -1 when no group shows that vehicle.
     int VehicleIndex(const std::string& vehicleID) const;

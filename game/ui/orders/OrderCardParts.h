@@ -1,13 +1,15 @@
 #pragma once
 // What every order card draws the same way: the product and the customer's pictures, the quantity and kind texts,
-// the seaport and automatic tags, and the delivery progress.
+// the seaport and automatic tags, the delivery progress; and clearing a list of cards away.
 #include "engine/base/Object.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/model/OrderData.h"
 
 #include <string>
+#include <vector>
 
 namespace OrderCardParts {
 
@@ -33,6 +35,14 @@ inline void SetShown(const Ref<Node>& node, bool shown) {
 template <class T>
 void SetShown(const Ref<T>& component, bool shown) {
     if (component) component->GetNode().SetActive(shown);
+}
+
+// Destroys the node of every component still alive in the list, and empties it.
+template <class T>
+void DestroyAll(std::vector<Ref<T>>& list) {
+    for (const Ref<T>& component : list)
+        if (component) Destroy(&component->GetNode());
+    list.clear();
 }
 
 } // namespace OrderCardParts

@@ -55,14 +55,18 @@ void Popup_OrderInfoView::Open() {
     Show(ShowType::Change, ViewLayerType::Main, {&warehouse->UpdateProductsCommand, warehouse->GetProducts()});
 }
 
-void Popup_OrderInfoView::InitUI() {
-    BaseView::InitUI();
-    const ViewParams& parameters = GetData();
+Subscription Popup_OrderInfoView::FollowWarehouse(const ViewParams& parameters,
+                                                  std::function<void(const ProductList&)> show) {
     auto* command = parameters.size() > 0 ? std::any_cast<Command<ProductList>*>(&parameters[0]) : nullptr;
     auto* products = parameters.size() > 1 ? std::any_cast<ProductList>(&parameters[1]) : nullptr;
-    if (products) UpdateProduct(*products);
-    if (command && *command)
-        _products = (*command)->Subscribe([this](const ProductList& current) { UpdateProduct(current); });
+    if (products) show(*products);
+    if (!command || !*command) return {};
+    return (*command)->Subscribe(std::move(show));
+}
+
+void Popup_OrderInfoView::InitUI() {
+    BaseView::InitUI();
+    _products = FollowWarehouse(GetData(), [this](const ProductList& current) { UpdateProduct(current); });
     UpdateOrderData();
     OrderService::Instance().UpdateOrderDataCommand.Subscribe(*this, [this] { UpdateOrderData(); });
     UserData::OrderData.Subscribe(*this, [this](const auto&) { CheckCooldownRandomOrder(); });

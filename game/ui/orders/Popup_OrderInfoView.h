@@ -24,6 +24,7 @@
 #include "game/ui/orders/Screen_OrderProductItem.h"
 #include "game/world/products/IProduct.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ public:
 
     // Over the current map's juice warehouse; nothing opens without one.
     static void Open();
+    // The two parameters the order screens open with: shows the products now and on every change, for as long as
+    // the token is kept.
+    static Subscription FollowWarehouse(const ViewParams& parameters, std::function<void(const ProductList&)> show);
 
     void InitUI() override;
     bool OnEvent(Quillon::UI::IEventSender* sender, UIEventType eventType, const std::string& eventName,
