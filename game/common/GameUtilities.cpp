@@ -104,6 +104,12 @@ std::string GameUtilities::SecondToString_Full(int64_t t) {
     return days + Pad(t / 3600 % 24) + ":" + Pad(t / 60 % 60) + ":" + Pad(t % 60);
 }
 
+std::string GameUtilities::TicksToClock(int64_t ticks) {
+    const int64_t t = ticks / ticks::PerSecond;
+    if (t <= 0) return "00:00:00";
+    return Pad(t / 3600 % 24) + ":" + Pad(t / 60 % 60) + ":" + Pad(t % 60);
+}
+
 std::string GameUtilities::SecondToStringHourAndMinute(int64_t t) {
     if (t < 60) return "TimeJustNow";
     std::string text = t >= 3600 ? std::to_string(t / 3600) + "h" : "";

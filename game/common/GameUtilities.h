@@ -46,6 +46,9 @@ public:
     static std::array<int64_t, 3> SecondToString_FullDayHourMinute_Localize(int64_t t);
     // "00 : 05", "01 : 02 : 05", "102 : 46 : 40" from ticks of 100 ns; the hours are left out while they are 0.
     static std::string TimeToString(int64_t ticks);
+    // "hh:mm:ss" from ticks of 100 ns: the hours of the day, whole days dropped ("25 h" reads "01:00:00"). A wait
+    // that has passed reads "00:00:00".
+    static std::string TicksToClock(int64_t ticks);
 
     // Product stacks. A layer is i cells along z by j cells along x, centred on the local origin; it fills along -z,
     // then steps along -x, then goes up a layer. Hexagon shifts every odd column by half a cell along z; Cone takes a

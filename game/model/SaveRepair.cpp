@@ -7,6 +7,7 @@
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigNPC.h"
 #include "game/data/ConfigNPCManager.h"
+#include "game/data/ConfigSeaportUnlock.h"
 #include "game/data/ConfigTimeTravelToken.h"
 #include "game/data/ConfigTutorial.h"
 #include "game/data/ConfigVehicle.h"
@@ -151,7 +152,26 @@ void SaveRepair::MendSeaportData() {
 }
 
 void SaveRepair::MendPortOrderData() {
-    Mend(UserData::PortOrderData, [](PortOrderData& record) { return record.Mend(); });
+    Mend(UserData::PortOrderData, [](PortOrderData& record) {
+        bool changed = record.Mend();
+        // Port orders are drawn from the owned cards: a complete seaport without one would offer nothing.
+        auto seaport = UserData::SeaportData.Value();
+        const auto& cards = ConfigPortOrder::Instance().dataArray();
+        if (!seaport || !seaport->BuildSeaportComplete || !record.Owner.empty() || cards.empty()) return changed;
+        const ConfigPortOrderData& first = cards.front();
+        auto levels = ConfigPortOrderUpgrade::Instance().Query(
+            [&](const ConfigPortOrderUpgradeData& row) { return row.PortOrderID == first.ID; });
+        if (levels.empty()) return changed;
+        Report("PortOrderData", "the seaport is complete but no card is owned: " + first.ID + " given back");
+        record.Owner.insert_or_assign(first.ID, levels.front().Level);
+        if (!record.OwnerPart.contains(first.ID)) {
+            OrderedMap<int, int> parts;
+            for (int part = 0; part < first.ContractPiece; ++part)
+                parts.insert_or_assign(part, 0);
+            record.OwnerPart.insert_or_assign(first.ID, std::move(parts));
+        }
+        return true;
+    });
 }
 
 void SaveRepair::MendMapId() {

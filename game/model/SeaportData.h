@@ -62,7 +62,9 @@ struct SeaportData {
         add("MaxFood", MaxFood());
         add("MaxWater", MaxWater());
     }
-    // After a load: no empty order, and no chosen order that is not on offer. True when anything changed.
+    // After a load: the phases within the table and in step with each other, no empty order or order of a card
+    // without a row, each order at its own place with its stages within its card's, and the chosen order still the
+    // one chosen. True when anything changed.
     bool Mend();
 
     // Ticks at which the running phase build started; 0 or less: none runs.

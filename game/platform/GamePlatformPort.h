@@ -1,5 +1,6 @@
 #pragma once
-// The platform layer as the economy sees it: its analytics reports go to the attribution manager.
+// The platform layer as the economy sees it: its analytics reports go to the attribution manager, its ads to the ad
+// layer.
 #include "game/services/PlatformPort.h"
 
 class GamePlatformPort final : public PlatformPort {
@@ -8,4 +9,7 @@ public:
     void ClearAndCacheLogInfos() override;
     void LogMissionCompleted(int missionId) override;
     void LogTutorial(int step, bool skipped) override;
+    void ShowRewardedAds(RewardedAdsPlacement placement, std::function<void()> onRewarded,
+                         std::function<void(const std::exception&)> onError, std::function<void()> onClose) override;
+    bool IsRewardedAdsAvailable() override;
 };

@@ -1,6 +1,10 @@
 #pragma once
-// What the economy asks of the platform layer: analytics reports, and later the rewarded ads. The platform installs
-// its implementation; until then every request is ignored, so that the economy runs without outside services.
+// What the economy asks of the platform layer: analytics reports and rewarded ads. The platform installs its
+// implementation; until then every request is ignored, so that the economy runs without outside services.
+#include "game/data/ConfigRewardedAds.h"
+
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,4 +26,13 @@ public:
     virtual void LogMissionCompleted(int /*missionId*/) {}
     // A tutorial step done, or marked done because the player had already done what it teaches (skipped).
     virtual void LogTutorial(int /*step*/, bool /*skipped*/) {}
+
+    // Rewarded ads
+    // Returns at once. onRewarded runs once the ad was watched to the end; onError hears why no ad ran; onClose runs
+    // when a shown ad closes. Any may be empty. Without a platform no ad runs and nothing is called.
+    virtual void ShowRewardedAds(RewardedAdsPlacement /*placement*/, std::function<void()> /*onRewarded*/,
+                                 std::function<void(const std::exception&)> /*onError*/,
+                                 std::function<void()> /*onClose*/) {}
+    // The internet is reachable and an ad is ready; never without a platform.
+    virtual bool IsRewardedAdsAvailable() { return false; }
 };

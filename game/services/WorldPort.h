@@ -59,6 +59,12 @@ public:
     // The juice stages that the owned machines cannot supply: Product_3, 4 and 5 in that order, as each applies.
     virtual std::vector<ProductType> GetProductsTypeCantProduce() { return {}; }
 
+    // Stores, as the timed offers look at them
+    // The raw-grape warehouse can take nothing more; false without one.
+    virtual bool IsRawWarehouseFull() { return false; }
+    // How full the juice warehouse is, 0 to 1; 0 without one.
+    virtual float JuiceWarehouseCapacityPercent() { return 0; }
+
     // The camera
     // Zoomed fully out.
     virtual void ForceResetCamera() {}

@@ -12,7 +12,12 @@
 #include "game/ui/main/NpcManagerInfoPopupView.h"
 #include "game/ui/main/Popup_MachineInfoView.h"
 #include "game/ui/main/Screen_LoadMapView.h"
+#include "game/ui/offers/Popup_VipInvestorView.h"
+#include "game/ui/offers/Screen_SpecialDeliveryView.h"
 #include "game/ui/orders/Popup_OrderInfoView.h"
+#include "game/ui/seaport/Popup_BuildSeaportView.h"
+#include "game/ui/seaport/Screen_BuildPortOrderView.h"
+#include "game/ui/shop/Screen_ShopView.h"
 #include "game/ui/tutorial/Screen_TutorialView.h"
 
 void GameScreenPort::Install() { ScreenPort::Install(std::make_shared<GameScreenPort>()); }
@@ -61,6 +66,10 @@ void GameScreenPort::ShowMachineInfo(const std::string& machineId) { Popup_Machi
 
 void GameScreenPort::ShowOrderInfo() { Popup_OrderInfoView::Open(); }
 
+void GameScreenPort::ShowBuildSeaport() { Popup_BuildSeaportView::Show(ShowType::Change, ViewLayerType::Main); }
+
+void GameScreenPort::ShowBuildPortOrder() { Screen_BuildPortOrderView::Show(ShowType::Change, ViewLayerType::Main); }
+
 void GameScreenPort::ShowStructure(Screen_StructureTab tab, const std::string& machineId) {
     Screen_StructureView::Open(tab, machineId);
 }
@@ -72,6 +81,14 @@ void GameScreenPort::ShowOpenChest(const std::vector<RewardResultData>& contents
 }
 
 void GameScreenPort::ShowFactoryInfo() { Screen_FactoryInfoView::Show(ShowType::Change, ViewLayerType::Main); }
+
+void GameScreenPort::ShowSpecialDelivery() {
+    Screen_SpecialDeliveryView::Show(ShowType::Change, ViewLayerType::Main, {});
+}
+
+void GameScreenPort::ShowVipInvestor() { Popup_VipInvestorView::Show(ShowType::Change, ViewLayerType::Main, {}); }
+
+void GameScreenPort::ShowShop() { Screen_ShopView::Show(ShowType::Change, ViewLayerType::Main, {}); }
 
 bool GameScreenPort::IsFactoryInfoShown() {
     auto* manager = Quillon::UI::ViewManager::Instance();

@@ -20,10 +20,15 @@ public:
                             int startIndex) override;
     void ShowMachineInfo(const std::string& machineId) override;
     void ShowOrderInfo() override;
+    void ShowBuildSeaport() override;
+    void ShowBuildPortOrder() override;
     void ShowStructure(Screen_StructureTab tab, const std::string& machineId) override;
     void ShowVineYardInfo(Screen_VineYardInfoTab tab) override;
     void ShowOpenChest(const std::vector<RewardResultData>& contents) override;
     void ShowFactoryInfo() override;
+    void ShowSpecialDelivery() override;
+    void ShowVipInvestor() override;
+    void ShowShop() override;
     bool IsFactoryInfoShown() override;
     void ShowTutorialBlocker() override;
     void RemoveTutorialBlocker() override;

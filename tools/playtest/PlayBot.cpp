@@ -1,6 +1,8 @@
 #include "tools/playtest/PlayBot.h"
 
 #include "engine/base/Json.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/host/DriverHooks.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,11 @@
 #include "game/services/production/NPCOfVineyardService.h"
 #include "game/services/production/VehicleService.h"
 #include "game/services/production/VineyardService.h"
+#include "game/services/progression/BattlePassManager.h"
+#include "game/services/seaport/PortOrderService.h"
+#include "game/services/seaport/SeaportService.h"
+#include "game/ui/battlepass/Screen_BPRewardItem.h"
+#include "game/ui/battlepass/Screen_BattlePassView.h"
 #include "game/world/map/Map.h"
 #include "game/world/stores/StoreBase.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
@@ -33,6 +40,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 using namespace Quillon;
@@ -42,6 +50,10 @@ namespace {
 // How long the bot leaves the game to itself after each kind of move.
 // Customers the bot pages through on one visit to the order board.
 constexpr int MostOrderPages = 6;
+// Seconds an accepted port order may wait for the storage before the bot drops it.
+constexpr double PortOrderPatience = 1800;
+// Turns of the wheel over the shop's shelves on one visit, to bring the lower ones into reach.
+constexpr int MostShopScrolls = 5;
 constexpr double AfterTap = 0.4;
 constexpr double Idle = 1.0;
 // Widgets the tutorial lifts above its dimming sort from here up, below the next layer.
@@ -56,6 +68,8 @@ constexpr double ErrandRest = 20;
 // While saving, a buy may cost at most this share of what is saved for.
 constexpr double SmallShare = 0.1;
 constexpr double BalanceShare = 0.25;
+// The share of the income put by for the goal.
+constexpr double KeptShare = 0.5;
 
 // Screens over everything else that are never the one acted on.
 constexpr std::string_view Overlays[] = {"Topbar", "FX_View", "Screen_Tutorial", "BlockUI", "UIContainer"};
@@ -117,13 +131,42 @@ double Goal() {
     return goal > 0 ? goal : MapService::Instance().CanUnlockNextMap().CoinNeed;
 }
 
+// Half of what comes in while the bot saves for a goal is kept for it; small buys go on with the rest.
+struct Savings {
+    double goal = 0;
+    double kept = 0;
+    double lastBalance = 0;
+    int map = -1;
+
+    // Called before each move: a rise of the balance is income, and half of it is put by.
+    void Note() {
+        const double balance = CoinManager::Instance().TotalCoin();
+        const int current = MapService::Instance().CurMapIndex();
+        const double wanted = Goal();
+        if (current != map || wanted != goal)
+            kept = 0;
+        else if (balance > lastBalance)
+            kept += (balance - lastBalance) * KeptShare;
+        map = current;
+        goal = wanted;
+        lastBalance = balance;
+        kept = std::min(kept, std::min(goal, balance));
+    }
+};
+
+Savings& TheSavings() {
+    static Savings savings;
+    return savings;
+}
+
 // Small buys go on while the bot saves; a big one waits until the goal is covered as well.
 bool Affordable(double cost) {
     const double balance = CoinManager::Instance().TotalCoin();
     if (cost > balance) return false;
     const double goal = Goal();
-    // A small buy takes at most a quarter of the coins, so that they still pile up towards the goal.
-    return goal <= 0 || (cost <= goal * SmallShare && cost <= balance * BalanceShare) || balance - cost >= goal;
+    if (goal <= 0 || balance - cost >= goal) return true;
+    // A small buy takes at most a quarter of the coins, and none of those kept for the goal.
+    return cost <= goal * SmallShare && cost <= balance * BalanceShare && balance - cost >= TheSavings().kept;
 }
 
 // Machines of this map whose turn has come and that the coins pay for.
@@ -142,15 +185,51 @@ bool AnyVehicleToBuy() {
     return false;
 }
 
-bool AnyWorkerToHire() {
+// The worker row and button worth pressing next, or none. Vines feed everything after them, so planters are hired
+// ahead of harvesters, two to one; training waits until the next hire of the row in turn is out of reach.
+struct WorkerMove {
+    std::string_view row;  // "Planters" or "Harvesters"
+    std::string_view item; // "Hire" or "Train"
+};
+
+std::optional<WorkerMove> NextWorkerMove() {
     auto& workers = NPCOfVineyardService::Instance();
+    std::string planter, harvester;
     for (const auto& row : ConfigNPC::Instance().dataArray()) {
         if (row.NPCType != NPCType::Common) continue;
-        if (auto [can, cost] = workers.CanHire(row.ID); can && Affordable(cost)) return true;
-        if (auto worker = workers.GetOwnedInfo(row.ID);
-            worker && workers.CanUpgrade(row.ID) && Affordable(worker->CostUpgrade()))
-            return true;
+        auto worker = workers.GetInfo(row.ID);
+        if (!worker) continue;
+        (worker->NpcType() == VinyardNpc::Planter ? planter : harvester) = row.ID;
     }
+    // More workers mean more vines through every machine, so a hire is worth the coins saved for anything else.
+    auto canHire = [&](const std::string& id) {
+        if (id.empty()) return false;
+        auto [can, cost] = workers.CanHire(id);
+        return can && cost <= CoinManager::Instance().TotalCoin();
+    };
+    auto canTrain = [&](const std::string& id) {
+        if (id.empty()) return false;
+        auto worker = workers.GetOwnedInfo(id);
+        return worker && workers.CanUpgrade(id) && Affordable(worker->CostUpgrade());
+    };
+    const bool plantersDue =
+        planter.empty() || harvester.empty() || workers.Number(planter) < 2 * workers.Number(harvester);
+    const std::string& first = plantersDue ? planter : harvester;
+    const std::string& second = plantersDue ? harvester : planter;
+    auto rowOf = [&](const std::string& id) { return std::string_view(id == planter ? "Planters" : "Harvesters"); };
+    if (canHire(first)) return WorkerMove{rowOf(first), "Hire"};
+    if (canTrain(first)) return WorkerMove{rowOf(first), "Train"};
+    if (canHire(second)) return WorkerMove{rowOf(second), "Hire"};
+    if (canTrain(second)) return WorkerMove{rowOf(second), "Train"};
+    return std::nullopt;
+}
+
+bool AnyWorkerToHire() { return NextWorkerMove().has_value(); }
+
+// Whether the button lies under a node of that name.
+bool Under(const UISystem::ButtonInfo& button, std::string_view name) {
+    for (const Node* node = button.node; node; node = node->Parent())
+        if (node->Name() == name) return true;
     return false;
 }
 
@@ -194,7 +273,39 @@ bool AnyManagerToUnlock() {
     return false;
 }
 
+// What the shop has that the bot takes: free gems, held chests and tokens, and with ads the free chest.
+bool AnythingInTheShop(bool watchAds) {
+    const int64_t now = Time::NowLocalTicks();
+    if (UserData::GemPackFreeTime.Value() <= now) return true;
+    const auto chests = UserData::ChestData.Value();
+    if (!chests) return false;
+    for (const auto& [id, count] : chests->Owner)
+        if (count > 0) return true;
+    if (const auto tokens = UserData::TimeTravelToken.Value())
+        for (const auto& [id, count] : *tokens)
+            if (count > 0) return true;
+    return watchAds && chests->FreeChestAdsInShopAvailable != 0 && chests->FreeChestAdsInShopTimer <= now;
+}
+
+// The seaport's dot: a phase to build or confirm, an order to choose, load or claim, a card to unlock or evolve.
+bool SomethingAtTheSeaport() {
+    const SeaportService& seaport = SeaportService::Instance();
+    PortOrderService& cards = PortOrderService::Instance();
+    return seaport.IsUnlock.Value() &&
+           (seaport.CanBuildSeaport() || seaport.IsBuildSeaportComplete() || seaport.HasPortOrderToChoose() ||
+            seaport.CanBuildPortOrder() || seaport.IsBuildPortOrderComplete() || cards.CanUpgradeAnyPortOrder() ||
+            cards.CanUnlockAnyPortOrder());
+}
+
+// The boost offers' popups, each accepted through its ad.
+constexpr std::string_view OfferPopups[] = {"Popup_DoubleSpeed", "Popup_ExtraLog", "Popup_FlashSale",
+                                            "Popup_VipInvestor", "Screen_DoubleMoney"};
+// The main screen's icons that open them.
+constexpr const char* OfferIcons[] = {"DoubleSpeed", "ExtraLog", "FlashSale", "VipInvestor", "DoubleMoney"};
+
 } // namespace
+
+PlayBot::PlayBot(Playtest& driver) : _driver(driver) { TheSavings() = {}; }
 
 bool PlayBot::Tracing() {
     static const bool tracing = std::getenv("SUNPRESS_PLAYBOT_TRACE") != nullptr;
@@ -218,6 +329,7 @@ bool PlayBot::Act() {
     // The services read the save only once the map is there; the loading screen wants nothing.
     Map* map = Map::Instance();
     if (!map || !map->HasStarted()) return false;
+    TheSavings().Note();
     const Buttons buttons = ReadyButtons();
     const std::string screen = TopScreen();
     _screen = screen;
@@ -277,13 +389,28 @@ bool PlayBot::OnScreen(const std::string& screen, const Buttons& buttons) {
     if (screen == "Screen_ManagerInfo" || screen == "NpcManagerInfoPopup") return OnManagers(buttons) || Leave(buttons);
     if (screen == "Screen_FactoryInfo") return OnFactories(buttons) || Leave(buttons);
     if (screen == "Popup_OrderInfo") return OnOrders(buttons) || Leave(buttons);
+    if (screen == "Popup_BuildSeaport") return OnBuildSeaport(buttons) || Leave(buttons);
+    if (screen == "Screen_BuildPortOrder") return OnPortOrders(buttons) || Leave(buttons);
+    if (screen == "Popup_PortOrderUpgrade") return PressOn(buttons, screen, "Evolve") || Leave(buttons);
+    if (screen == "Popup_ConfirmCancelPortOrder") return PressOn(buttons, screen, "Yes") || Leave(buttons);
+    if (screen == "Screen_Shop") return OnShop(buttons) || Leave(buttons);
+    if (screen == "Screen_BattlePass") return OnBattlePass(buttons) || Leave(buttons);
+    // A new season is asked for only once the last rank is reached.
+    if (screen == "Popup_Question" && Screen_BattlePassView::Find(ViewLayerType::Main))
+        return PressOn(buttons, screen, "Yes") || Leave(buttons);
+    if (std::find(std::begin(OfferPopups), std::end(OfferPopups), screen) != std::end(OfferPopups))
+        return OnOffer(screen, buttons) || Leave(buttons);
     return Leave(buttons);
 }
 
 // Builds what can be built, then buys vehicles; the machine tab comes first.
 bool PlayBot::OnStructure(const Buttons& buttons) {
     const std::string screen = "Screen_Structure";
-    if (AnyMachineToBuild() && PressOn(buttons, screen, "Build")) return true;
+    if (AnyMachineToBuild()) {
+        if (PressOn(buttons, screen, "Build")) return true;
+        // The machine's card lies further down the list.
+        if (_tapsOnScreen < MostTapsOnAScreen / 2 && ScrollTo(screen, "Build")) return true;
+    }
     if (AnyVehicleToBuy()) {
         if (Due("vehicle tab")) {
             Rest("vehicle tab", ErrandRest);
@@ -321,7 +448,17 @@ bool PlayBot::OnVineyard(const Buttons& buttons) {
                 return true;
             }
     }
-    return _tapsOnScreen < MostTapsOnVineyards && AnyWorkerToHire() && PressOn(buttons, screen, "Button");
+    if (_tapsOnScreen >= MostTapsOnVineyards) return false;
+    const std::optional<WorkerMove> move = NextWorkerMove();
+    if (!move) return false;
+    for (const UISystem::ButtonInfo& button : buttons)
+        if (Bare(button.screen) == screen && button.name == "Button" && button.interactable && button.reachable &&
+            Under(button, move->row) && Under(button, move->item)) {
+            TapButton(button);
+            return true;
+        }
+    // The plots tab may be the one shown.
+    return PressOn(buttons, screen, "Screen_VineYardInfo_NPC");
 }
 
 bool PlayBot::OnManagers(const Buttons& buttons) {
@@ -343,6 +480,75 @@ bool PlayBot::OnOrders(const Buttons& buttons) {
     if (_watchAds && PressOn(buttons, screen, "AcceptByAd")) return true;
     // This customer wants an ad, or nothing is ready: look at the next one, a few pages a visit.
     return _tapsOnScreen < MostOrderPages && PressOn(buttons, screen, "Right");
+}
+
+// A finished phase is confirmed, a paid one built, and a running build shortened by an ad.
+bool PlayBot::OnBuildSeaport(const Buttons& buttons) {
+    const std::string screen = "Popup_BuildSeaport";
+    if (PressOn(buttons, screen, "Finish") || PressOn(buttons, screen, "BuildBtn")) return true;
+    return _watchAds && PressOn(buttons, screen, "Skip");
+}
+
+// Orders first: claim, let an expired one go, load, skip by ad, accept the offer shown; an order the storage has not
+// covered for a long while is dropped. Then the cards: unlock and evolve what can be.
+bool PlayBot::OnPortOrders(const Buttons& buttons) {
+    const std::string screen = "Screen_BuildPortOrder";
+    for (const char* name : {"Claim", "Expire"})
+        if (PressOn(buttons, screen, name)) return true;
+    if (PressOn(buttons, screen, "Build")) {
+        Rest("port order cancel", PortOrderPatience);
+        return true;
+    }
+    if (_watchAds && PressOn(buttons, screen, "SkipByAds")) return true;
+    if (PressOn(buttons, screen, "Accept")) {
+        Rest("port order cancel", PortOrderPatience);
+        return true;
+    }
+    if (Due("port order cancel") && PressOn(buttons, screen, "Cancel")) return true;
+    if (PortOrderService::Instance().CanUnlockAnyPortOrder() || PortOrderService::Instance().CanUpgradeAnyPortOrder()) {
+        if (PressOn(buttons, screen, "SeaportPortOrderTab")) return true;
+        for (const char* name : {"Unlock", "Evolve"})
+            if (PressOn(buttons, screen, name)) return true;
+    }
+    return false;
+}
+
+// The freebies first, then what is held: chests are opened and tokens used.
+bool PlayBot::OnShop(const Buttons& buttons) {
+    const std::string screen = "Screen_Shop";
+    if (PressOn(buttons, screen, "Take")) return true;
+    if (_watchAds && Due("free chest") && PressOn(buttons, screen, "Watch")) {
+        Rest("free chest", ErrandRest);
+        return true;
+    }
+    if (PressOn(buttons, screen, "Open") || PressOn(buttons, screen, "Use")) return true;
+    // Held chests and tokens may sit on the shelves further down: the list is pushed up a few times a visit.
+    if (!AnythingInTheShop(false) || _tapsOnScreen >= MostShopScrolls) return false;
+    ++_tapsOnScreen;
+    Send("wheel -5");
+    Wait(AfterTap);
+    return true;
+}
+
+// Every reward the rank allows, on both tracks; a new season once the last rank is reached.
+bool PlayBot::OnBattlePass(const Buttons& buttons) {
+    const std::string screen = "Screen_BattlePass";
+    for (const UISystem::ButtonInfo& button : buttons) {
+        if (Bare(button.screen) != screen || button.name != "Claim" || !button.node) continue;
+        const auto* item = button.node->GetComponentInParent<Screen_BPRewardItem>();
+        if (!item || !item->IsClaimable()) continue;
+        TapButton(button);
+        return true;
+    }
+    return PressOn(buttons, screen, "StartNew");
+}
+
+// An offer is taken through its ad, once a while; one whose ad did not pay is declined on the next look.
+bool PlayBot::OnOffer(const std::string& screen, const Buttons& buttons) {
+    if (screen == "Screen_DoubleMoney" && PressOn(buttons, screen, "Claim")) return true;
+    if (!_watchAds || !Due("offer ad")) return false;
+    Rest("offer ad", ErrandRest);
+    return PressOn(buttons, screen, "WatchAds");
 }
 
 // A close button of the screen, else the back key.
@@ -400,6 +606,14 @@ bool PlayBot::RunErrand(const Buttons& buttons) {
     if (errand("map", MapService::Instance().CanUnlockNextMap().Can, press("FactoryInfo"))) return true;
     if (errand("managers", AnyManagerToUnlock(), press("ManagerInfo"))) return true;
     if (errand("orders", true, press("Order"))) return true;
+    // A finished seaport is looked in on now and then, for an order stuck for want of stock.
+    const bool portOrders = SeaportService::Instance().GetCurrentState() == SeaportService::SeaportState::Complete;
+    if (errand("seaport", SomethingAtTheSeaport() || (portOrders && Due("port order cancel")), press("Seaport")))
+        return true;
+    if (errand("shop", AnythingInTheShop(_watchAds), press("Shop"))) return true;
+    if (errand("pass", BattlePassManager::Instance().HasRewardAvailable(), press("BattlePass"))) return true;
+    for (const char* icon : OfferIcons)
+        if (errand(icon, _watchAds, press(icon))) return true;
     if (errand("build", AnyMachineToBuild() || AnyVehicleToBuy(), press("Structure"))) return true;
     if (errand("hire", AnyWorkerToHire() || AnyPlotToBuy(), [this] {
             const auto& rows = ConfigVineyard::Instance().dataArray();
@@ -463,6 +677,23 @@ bool PlayBot::PressOn(const Buttons& buttons, std::string_view screen, std::stri
         return true;
     }
     return false;
+}
+
+// Drags the screen's list by a few rows towards a button of that name that lies outside it: up or down towards one
+// that shows in part, else further down, where a button wholly out of sight would be.
+bool PlayBot::ScrollTo(std::string_view screen, std::string_view name) {
+    const glm::vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    bool down = true;
+    for (const UISystem::ButtonInfo& button : UISystem::Buttons(_driver.GetGame().GetScene()))
+        if (Bare(button.screen) == screen && Named(button, name) && !button.reachable) {
+            down = button.rect.y > size.y / 2;
+            break;
+        }
+    const float x = size.x / 2, low = size.y * 0.7f, high = size.y * 0.35f;
+    Send(down ? fmt::format("drag {} {} {} {}", x, low, x, high) : fmt::format("drag {} {} {} {}", x, high, x, low));
+    Wait(AfterTap);
+    ++_tapsOnScreen;
+    return true;
 }
 
 void PlayBot::TapButton(const UISystem::ButtonInfo& button) {

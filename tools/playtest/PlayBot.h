@@ -1,8 +1,9 @@
 #pragma once
 // A sensible player for `play`: it may read the game's state to decide, but it acts by input alone, through the same
 // commands a script would send. It follows the tutorial, wakes drivers, claims missions and orders, hires, builds,
-// buys and upgrades while it is saving for nothing bigger, unlocks managers, and moves to the next map as soon as it
-// can. It starts an ad only when it was told it may.
+// buys and upgrades while it is saving for nothing bigger, unlocks managers, takes the shop's freebies and the battle
+// pass's rewards, and moves to the next map as soon as it can. It starts an ad only when it was told it may, and then
+// also takes the timed offers.
 #include "engine/ui/UISystem.h"
 
 #include <map>
@@ -15,7 +16,8 @@ class Playtest;
 
 class PlayBot {
 public:
-    explicit PlayBot(Playtest& driver) : _driver(driver) {}
+    // A new bot starts saving afresh.
+    explicit PlayBot(Playtest& driver);
 
     // Plays for that much game time, watching ads only when allowed to. False, with the reason, when the game quit
     // under it.
@@ -40,6 +42,11 @@ private:
     bool OnManagers(const Buttons& buttons);
     bool OnFactories(const Buttons& buttons);
     bool OnOrders(const Buttons& buttons);
+    bool OnBuildSeaport(const Buttons& buttons);
+    bool OnPortOrders(const Buttons& buttons);
+    bool OnShop(const Buttons& buttons);
+    bool OnBattlePass(const Buttons& buttons);
+    bool OnOffer(const std::string& screen, const Buttons& buttons);
     bool Leave(const Buttons& buttons);
 
     // On the main screen: quick claims, then the errands that open a screen.
@@ -53,6 +60,7 @@ private:
     bool TapLifted(const Buttons& buttons);
     bool PressIfReady(const Buttons& buttons, std::string_view name);
     bool PressOn(const Buttons& buttons, std::string_view screen, std::string_view name);
+    bool ScrollTo(std::string_view screen, std::string_view name);
     void TapButton(const UISystem::ButtonInfo& button);
     bool Touch(const std::string& id);
     // One command of the protocol; false when it was refused.

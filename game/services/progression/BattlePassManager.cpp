@@ -139,8 +139,23 @@ std::vector<RewardResultData> BattlePassManager::ClaimAllRewardAvailable() {
     return results;
 }
 
+// Like the record's rule, except that a level whose cell on a track is empty has nothing to claim there: the screen
+// shows no button for it, so counting it would keep the dots lit for good.
 bool BattlePassManager::HasRewardAvailable() const {
-    return UserData::BattlePassData.Value()->HasRewardAvailable(_loopLevel);
+    const auto pass = UserData::BattlePassData.Value();
+    const int level = pass->Level();
+    const int lastTableLevel = std::min(level, _loopLevel - 1);
+    auto due = [&](const OrderedMap<int, RewardData>& rewards, const std::vector<int>& claimed, int at) {
+        return rewards.find(at) != rewards.end() && !Holds(claimed, at);
+    };
+    for (int at = 1; at <= lastTableLevel; ++at)
+        if (due(_freeRewards, pass->ClaimedFreeRewards, at) || due(_premiumRewards, pass->ClaimedPremiumRewards, at))
+            return true;
+    if (level < _loopLevel) return false;
+    const bool loopFree = _freeRewards.find(_loopLevel) != _freeRewards.end();
+    const bool loopPremium = _premiumRewards.find(_loopLevel) != _premiumRewards.end();
+    return (loopFree && level > pass->LastLoopFreeRewardLevelClaimed) ||
+           (loopPremium && level > pass->LastLoopPremiumRewardLevelClaimed);
 }
 
 void BattlePassManager::EndBattlePass() {

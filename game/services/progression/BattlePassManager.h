@@ -49,6 +49,7 @@ public:
     // One loop reward for each level reached past the last one taken; nothing when none is due.
     std::vector<RewardResultData> ClaimLoopReward(bool isPremium, Ref<Node> fxAnchor = {});
     std::vector<RewardResultData> ClaimAllRewardAvailable();
+    // Some reached level has a reward left to claim on either track; empty cells count as taken.
     bool HasRewardAvailable() const;
 
     // The pass.

@@ -6,6 +6,11 @@
 #include "game/services/PlatformPort.h"
 #include "game/services/ScreenPort.h"
 #include "game/services/WorldPort.h"
+#include "game/services/offers/DoubleMoneyController.h"
+#include "game/services/offers/DoubleSpeedController.h"
+#include "game/services/offers/ExtraLogManager.h"
+#include "game/services/offers/FlashSaleManager.h"
+#include "game/services/offers/VipInvestorController.h"
 #include "game/services/production/BuffManager.h"
 #include "game/services/production/CoinManager.h"
 #include "game/services/production/MachineService.h"
@@ -53,6 +58,7 @@ void MapManager::Init() {
         DebugLog::LogError("The saved map has no row: " + mapId);
     }
     BuffManager::Instance().Init();
+    DoubleMoneyController::Instance().Init();
 }
 
 void MapManager::StartFirstMap() {
@@ -138,6 +144,16 @@ void MapManager::DoLoadNextMap(const ConfigMapData& dat) {
                                                       UserMapData{.MapId = map.Index, .TotalCoin = BEGIN_MAP_COIN});
     UserData::MapData.Raise();
     CoinManager::Instance().ChangeMap();
+    ResetOffers();
+}
+
+// The timed offers start afresh on the new map.
+void MapManager::ResetOffers() {
+    FlashSaleManager::Instance().Reset();
+    DoubleMoneyController::Instance().Reset();
+    DoubleSpeedController::Instance().Reset(true);
+    ExtraLogManager::Instance().Reset();
+    VipInvestorController::Instance().Reset();
 }
 
 void MapManager::ClearMapRecords() {

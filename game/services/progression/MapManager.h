@@ -35,6 +35,7 @@ private:
     void StartFirstMap();
     // The records that belong to one map; every other key carries over.
     static void ClearMapRecords();
+    static void ResetOffers();
     void CloseLoadingAfter(float seconds);
 
     // Closes the map-loading screen a moment after a move.

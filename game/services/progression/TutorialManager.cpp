@@ -321,6 +321,17 @@ void TutorialManager::CompleteCurrentTutorial() {
     if (UserData::TutorialData.Value()->CurrentStep == Step::None) ScreenPort::Get().CloseTutorial();
 }
 
+// The marker over the seaport is only one way in: a player who opens the seaport from the main screen, starts the
+// build and so loses the marker must not be left on a step that waits for it.
+void TutorialManager::OpenSeaport() {
+    Step step = CurrentStep();
+    bool waits = UserData::SeaportData.Value()->BuildSeaportComplete
+                     ? step == Step::SeaportPortOrder
+                     : step == Step::SeaportCompleteFirstOrder1 || step == Step::SeaportCompleteFirstBuild1 ||
+                           step == Step::SeaportCompleteSecondOrder1 || step == Step::SeaportCompleteSecondBuild1;
+    if (waits) CompleteCurrentTutorial();
+}
+
 void TutorialManager::CompleteNonBlockingTutorial(Step step) {
     auto& data = Data();
     data.Completed.push_back(step);

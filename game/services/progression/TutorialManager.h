@@ -32,6 +32,10 @@ public:
     // The step on show, from the guide's button or the action it asks for; its next step starts at once.
     void CompleteCurrentTutorial();
     void CompleteNonBlockingTutorial(TutorialStep step);
+    // The seaport was opened, by its object, its marker or the main screen's button, before its screen shows: the
+    // current step that waits for that is completed (the build steps before it is complete, the port-order step
+    // after).
+    void OpenSeaport();
 
     // Reading
     TutorialStep CurrentStep() const;

@@ -58,16 +58,6 @@ bool FitsUnlock(const std::string& managerId) {
     return manager && manager->FitUnlock().first;
 }
 
-// The cards that may drop, or the table's first manager when none may.
-std::vector<std::string> ManagerCandidates(const std::vector<std::string>& ids) {
-    std::vector<std::string> candidates;
-    for (const std::string& id : ids)
-        if (FitsUnlock(id)) candidates.push_back(id);
-    const auto& rows = ConfigNPCManager::Instance().dataArray();
-    if (candidates.empty() && !rows.empty()) candidates.push_back(rows.front().ID);
-    return candidates;
-}
-
 // Takes a random item out of the pool, refilling it from the candidates once it has run dry, so that every
 // candidate comes up once before any comes up again.
 std::string DrawWithoutRepeat(std::vector<std::string>& pool, const std::vector<std::string>& candidates) {
@@ -79,6 +69,15 @@ std::string DrawWithoutRepeat(std::vector<std::string>& pool, const std::vector<
 }
 
 } // namespace
+
+std::vector<std::string> RewardService::ManagerCandidates(const std::vector<std::string>& ids) {
+    std::vector<std::string> candidates;
+    for (const std::string& id : ids)
+        if (FitsUnlock(id)) candidates.push_back(id);
+    const auto& rows = ConfigNPCManager::Instance().dataArray();
+    if (candidates.empty() && !rows.empty()) candidates.push_back(rows.front().ID);
+    return candidates;
+}
 
 std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardData>& rewards, Ref<Node> fxAnchor,
                                                      bool playFX) {

@@ -30,6 +30,8 @@ public:
     std::vector<RewardResultData> OpenChest(std::string id);
     // Stars, times the BizMiner total when a sales manager has set one.
     double GetStarBuff(double baseStar) const;
+    // The managers of the ids whose cards may drop now, or the table's first manager when none may.
+    static std::vector<std::string> ManagerCandidates(const std::vector<std::string>& ids);
 
     // The overlay.
     void PlayFX_BuyItem(std::string info);

@@ -2,19 +2,38 @@
 
 #include "framework/core/AppSettings.h"
 #include "framework/core/UserContext.h"
+#include "game/common/GameUtilities.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigVehicle.h"
 #include "game/model/UserData.h"
+#include "game/platform/ads/AdsActionManager.h"
+#include "game/platform/analytics/AttributionManager.h"
+#include "game/services/offers/DoubleSpeedController.h"
+#include "game/services/offers/ExtraLogManager.h"
+#include "game/services/offers/FlashSaleManager.h"
+#include "game/services/offers/SpecialDeliveryController.h"
+#include "game/services/offers/VipInvestorController.h"
 #include "game/services/production/CoinManager.h"
 #include "game/services/progression/TutorialManager.h"
+#include "game/services/seaport/PortOrderService.h"
+#include "game/services/seaport/SeaportService.h"
+#include "game/ui/battlepass/Screen_BattlePassView.h"
 #include "game/ui/economy/Screen_FactoryInfoView.h"
 #include "game/ui/economy/Screen_StatisticView.h"
 #include "game/ui/economy/Screen_StructureView.h"
 #include "game/ui/main/FX_ViewView.h"
 #include "game/ui/main/TopbarView.h"
 #include "game/ui/managers/Screen_ManagerInfoView.h"
+#include "game/ui/offers/Popup_DoubleSpeedView.h"
+#include "game/ui/offers/Popup_ExtraLogView.h"
+#include "game/ui/offers/Popup_FlashSaleView.h"
+#include "game/ui/offers/Popup_VipInvestorView.h"
+#include "game/ui/offers/Screen_DoubleMoneyView.h"
+#include "game/ui/offers/Screen_SpecialDeliveryView.h"
 #include "game/ui/orders/Popup_OrderInfoView.h"
+#include "game/ui/shop/Screen_ShopView.h"
 #include "game/world/map/Map.h"
+#include "game/world/seaport/Seaport.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
 
 #include <algorithm>
@@ -35,6 +54,7 @@ struct FeatureUnlock {
 constexpr FeatureUnlock FeatureUnlocks[] = {
     {&MainGameView::_structureBtn, Step::HireWorker3},  {&MainGameView::_statisticBtn, Step::HireWorker3},
     {&MainGameView::_orderBtn, Step::PurchaseVehicle2}, {&MainGameView::_factoryBtn, Step::PurchaseVehicle2},
+    {&MainGameView::_shopBtn, Step::PurchaseVehicle2},  {&MainGameView::_battlePassBtn, Step::UpgradeMachine3},
     {&MainGameView::_managerBtn, Step::Manager1},
 };
 constexpr Step MissionStripStep = Step::UpgradeMachine3;
@@ -42,6 +62,16 @@ constexpr Step MissionStripStep = Step::UpgradeMachine3;
 template <class T>
 void SetShown(const Ref<T>& component, bool shown) {
     if (component) component->GetNode().SetActive(shown);
+}
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+// An offer's icon follows its offer; each time it comes up from hidden the icon's showing is reported.
+void ShowOffer(const Ref<Node>& icon, bool shown, RewardedAdsPlacement placement) {
+    if (!icon) return;
+    if (shown && !icon->ActiveSelf()) AttributionManager::LogAdIcon(AdsActionManager::GetPlacementName(placement));
+    icon->SetActive(shown);
 }
 
 Step CurrentStep() {
@@ -91,9 +121,84 @@ void MainGameView::InitUI() {
         _subscriptions.push_back(
             CoinManager::Instance().UpdateCoinCommand.Subscribe([this] { CheckUpgradeFactory(); }));
     }
+    // The icon is the button's holder, with its name and dot.
+    _subscriptions.push_back(UserData::SpecialDeliveryData.Subscribe([this](const auto&) {
+        if (Node* icon = SpecialDeliveryButton ? SpecialDeliveryButton->GetNode().Parent() : nullptr)
+            icon->SetActive(SpecialDeliveryController::Instance().IsUnlock());
+    }));
+    ListenToOffers();
+    ListenToSeaport();
     _subscriptions.push_back(UserData::TutorialData.Subscribe([this](const auto& tutorial) {
         if (tutorial) ApplyFeatureUnlocks(*tutorial);
     }));
+}
+
+void MainGameView::ListenToOffers() {
+    FlashSaleManager& flashSale = FlashSaleManager::Instance();
+    _subscriptions.push_back(flashSale.CanActiveFlashSale.Subscribe(
+        [this](bool on) { ShowOffer(FlashSaleContainer, on, RewardedAdsPlacement::FlashSale); }));
+    _subscriptions.push_back(flashSale.ActiveFlashSale.Subscribe([this](bool running) {
+        if (Button* button = FlashSaleContainer ? FlashSaleContainer->GetComponentInChildren<Button>(true) : nullptr)
+            button->Interactable = !running;
+        SetShown(FlashSaleTitleTxt, !running);
+        SetShown(FlashSaleCooldownTxt, running);
+    }));
+    _subscriptions.push_back(flashSale.CooldownTime.Subscribe([this](float seconds) {
+        if (FlashSaleCooldownTxt)
+            FlashSaleCooldownTxt->Value = GameUtilities::SecondToString_MinuteSecond(static_cast<int64_t>(seconds));
+    }));
+
+    ExtraLogManager& extraLog = ExtraLogManager::Instance();
+    _subscriptions.push_back(extraLog.CanActiveExtraLog.Subscribe(
+        [this](bool on) { ShowOffer(ExtraLogContainer, on, RewardedAdsPlacement::ExtraLogs); }));
+    _subscriptions.push_back(extraLog.CooldownTimeExpireExtraLog.Subscribe([this](float seconds) {
+        if (ExtraLogCooldownImg)
+            ExtraLogCooldownImg->SetValueWithoutNotify(seconds / ExtraLogManager::DURATION_WHEN_APPEAR);
+    }));
+
+    DoubleSpeedController& doubleSpeed = DoubleSpeedController::Instance();
+    doubleSpeed.CheckStart();
+    ShowOffer(_doubleSpeedContainer, doubleSpeed.IsAppearing(), RewardedAdsPlacement::DoubleSpeed);
+    _subscriptions.push_back(doubleSpeed.ActiveCommand.Subscribe(
+        [this](bool on) { ShowOffer(_doubleSpeedContainer, on, RewardedAdsPlacement::DoubleSpeed); }));
+    _subscriptions.push_back(doubleSpeed.CooldownAppear.Subscribe([this](float share) {
+        if (_doubleSpeedFillImage) _doubleSpeedFillImage->SetValueWithoutNotify(share);
+    }));
+    _subscriptions.push_back(doubleSpeed.DurationRemain.Subscribe([this](const std::string& remain) {
+        if (_doubleSpeedTxt) _doubleSpeedTxt->Value = remain;
+    }));
+    const bool boosting = doubleSpeed.CurState() == DoubleSpeedController::State::Active;
+    SetShown(_doubleSpeedProgressBarContainer, !boosting);
+    SetShown(_doubleSpeedLbl, !boosting);
+    _subscriptions.push_back(doubleSpeed.ApplingCommand.Subscribe([this](bool applying) {
+        SetShown(_doubleSpeedTxt, applying);
+        SetShown(_doubleSpeedLbl, !applying);
+        SetShown(_doubleSpeedProgressBarContainer, !applying);
+    }));
+
+    VipInvestorController& investor = VipInvestorController::Instance();
+    ShowOffer(_vipInvestorContainer, investor.Available(), RewardedAdsPlacement::VipInvestor);
+    _subscriptions.push_back(investor.AvailableCommand.Subscribe(
+        [this](bool on) { ShowOffer(_vipInvestorContainer, on, RewardedAdsPlacement::VipInvestor); }));
+}
+
+// The seaport button shows once the seaport opens; its dot whenever there is something to do there.
+void MainGameView::ListenToSeaport() {
+    _subscriptions.push_back(
+        SeaportService::Instance().IsUnlock.Subscribe([this](bool unlocked) { SetShown(SeaportButtonGO, unlocked); }));
+    _subscriptions.push_back(UserData::SeaportData.Subscribe([this](const auto&) { CheckNotiSeaport(); }));
+    _subscriptions.push_back(UserData::PortOrderData.Subscribe([this](const auto&) { CheckNotiSeaport(); }));
+    _subscriptions.push_back(UserData::Gold.Subscribe([this](int64_t) { CheckNotiSeaport(); }));
+    _subscriptions.push_back(CoinManager::Instance().UpdateCoinCommand.Subscribe([this] { CheckNotiSeaport(); }));
+}
+
+void MainGameView::CheckNotiSeaport() {
+    const SeaportService& seaport = SeaportService::Instance();
+    PortOrderService& cards = PortOrderService::Instance();
+    SetShown(NotiSeaport, seaport.CanBuildSeaport() || seaport.IsBuildSeaportComplete() ||
+                              seaport.HasPortOrderToChoose() || seaport.CanBuildPortOrder() ||
+                              seaport.IsBuildPortOrderComplete() || cards.CanUpgradeAnyPortOrder() ||
+                              cards.CanUnlockAnyPortOrder());
 }
 
 // The map may go before this screen does (a map move destroys it at once); the token then simply has nothing left to
@@ -207,6 +312,29 @@ bool MainGameView::OnEvent(Quillon::UI::IEventSender* sender, UIEventType eventT
     } else if (eventName == "Order") {
         CompleteIfCurrent({Step::GetOrder, Step::SeaportAcceptFirstOrder1, Step::SeaportAcceptSecondOrder1});
         Popup_OrderInfoView::Open();
+    } else if (eventName == "Seaport") {
+        Seaport::OpenSeaport();
+    } else if (eventName == "SpecialDelivery") {
+        Screen_SpecialDeliveryView::Show(ShowType::Change, ViewLayerType::Main, {});
+    } else if (eventName == "Shop") {
+        Screen_ShopView::Show(ShowType::Change, ViewLayerType::Main, {});
+    } else if (eventName == "BattlePass") {
+        Screen_BattlePassView::Show(ShowType::Change, ViewLayerType::Main, {});
+    } else if (eventName == "DoubleMoney") {
+        Screen_DoubleMoneyView::Show(ShowType::Change, ViewLayerType::Main);
+    } else if (eventName == "FlashSale") {
+        Popup_FlashSaleView::Show(ShowType::Change, ViewLayerType::Main);
+    } else if (eventName == "ExtraLog") {
+        Popup_ExtraLogView::Show(ShowType::Change, ViewLayerType::Main);
+    } else if (eventName == "VipInvestor") {
+        Popup_VipInvestorView::Show(ShowType::Change, ViewLayerType::Main);
+    } else if (eventName == "DoubleSpeed") {
+        // Only while the icon is showing; the showing holds still until the popup is answered.
+        DoubleSpeedController& doubleSpeed = DoubleSpeedController::Instance();
+        if (doubleSpeed.CurState() == DoubleSpeedController::State::Appear) {
+            doubleSpeed.PauseAppear();
+            Popup_DoubleSpeedView::Show(ShowType::Change, ViewLayerType::Main);
+        }
     } else if (eventName == "WakeUp") {
         CompleteIfCurrent({Step::WakeDriverSecond1});
         if (Map* map = Map::Instance()) map->ZoomCameraFocus();

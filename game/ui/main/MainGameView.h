@@ -8,13 +8,17 @@
 // The surface draws on its own canvas under the world markers, and the markers under the rest of the screen, so a
 // marker's button takes its tap before the map does, and the screen's own buttons before either.
 //
-// Over it: the feature buttons, each shown once the tutorial has taught what it opens; the mission strip; the "Wake
-// up" button while vehicles sleep, which queues the wake-driver steps; and the queueing of the factory-upgrade step
-// once the next map can be afforded. Every frame with no popup open it lets the tutorial start a waiting step.
-// Every full screen it opens replaces it on the Main layer, and the layer's history makes a fresh one when that screen
-// closes, so all of this runs again on every return to the map.
+// Over it: the feature buttons, each shown once the tutorial has taught what it opens; the special delivery's icon once
+// it is unlocked; the mission strip; the "Wake up" button while vehicles sleep, which queues the wake-driver steps;
+// and the queueing of the factory-upgrade step once the next map can be afforded. Every frame with no popup open it
+// lets the tutorial start a waiting step. Every full screen it opens replaces it on the Main layer, and the layer's
+// history makes a fresh one when that screen closes, so all of this runs again on every return to the map.
 //
-// Events: "Statistic", "FactoryInfo", "ManagerInfo", "Structure", "Order", "WakeUp".
+// The timed offers' icons at the right follow their offers: each shows while its offer runs, with its countdown.
+//
+// Events: "Statistic", "FactoryInfo", "ManagerInfo", "Structure", "Order", "Seaport", "SpecialDelivery", "WakeUp",
+// "Shop", "BattlePass", "DoubleMoney", "FlashSale", "ExtraLog", "VipInvestor", "DoubleSpeed" (only while its icon
+// shows).
 #include "engine/base/Signal.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -53,6 +57,8 @@ public:
     // The "Wake up" button shows while any vehicle sleeps; the first sleeper queues the first wake-driver step, and
     // once that lesson is done a later one queues the second. With none asleep both leave the queue.
     void CheckSleepVehicles(int currentSleepVehicleCount);
+    // The seaport button's dot: something to build, confirm, choose, load, claim, unlock or evolve there.
+    void CheckNotiSeaport();
 
     bool IsMoving() const { return moving; }
 
@@ -93,6 +99,8 @@ private:
     static bool IsBlockMoving();
 
     void ListenToSleepingVehicles();
+    void ListenToOffers();
+    void ListenToSeaport();
     void CheckUpgradeFactory();
     void ApplyFeatureUnlocks(const Quillon::TutorialData& tutorial);
     void DropSubscriptions();

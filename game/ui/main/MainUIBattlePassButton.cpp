@@ -9,6 +9,6 @@ REGISTER_COMPONENT(MainUIBattlePassButton)
 void MainUIBattlePassButton::OnStart() {
     Quillon::UserData::BattlePassData.Subscribe(*this, [this](const auto& pass) {
         if (!_notification) return;
-        _notification->SetActive(pass && pass->HasRewardAvailable(BattlePassManager::Instance().LoopLevel()));
+        _notification->SetActive(pass && BattlePassManager::Instance().HasRewardAvailable());
     });
 }

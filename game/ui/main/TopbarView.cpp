@@ -1,6 +1,8 @@
 #include "game/ui/main/TopbarView.h"
 
+#include "engine/base/Input.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/EventManager.h"
 #include "game/common/GameEvents.h"
@@ -98,9 +100,32 @@ void TopbarView::DrawCoins() {
 
 void TopbarView::UpdateView() {
     BaseView::UpdateView();
+    if (rewardTips && Input::PrimaryPressedThisFrame()) rewardTips->HideTips();
     // A move to the next map swaps the balance without a coin event.
     const Quillon::UserMapData* record = CoinManager::Instance().CurrentMapData();
     if (record && (!_hasCoins || record->TotalCoin != _shownCoins)) DrawCoins();
+}
+
+// ---- Reward tooltip ----------------------------------------------------------------------------------------------
+
+glm::vec2 TopbarView::TipsPoint(Node& target) const {
+    auto* own = GetNode().GetComponent<RectTransform>();
+    auto* rect = target.GetComponent<RectTransform>();
+    glm::vec2 local{0};
+    if (own && rect) own->ScreenToLocal(rect->ScreenCenter(), local);
+    return local;
+}
+
+void TopbarView::ShowRewardInfo(RewardInfoItem& item) {
+    if (!rewardTips) return;
+    const glm::vec2 at = TipsPoint(item.GetNode());
+    rewardTips->ShowTips(at.x, at.y, item);
+}
+
+void TopbarView::ShowRewardInfo(Node& target, const RewardData& reward) {
+    if (!rewardTips) return;
+    const glm::vec2 at = TipsPoint(target);
+    rewardTips->ShowTips(at.x, at.y, reward);
 }
 
 // ---- Events --------------------------------------------------------------------------------------------------------

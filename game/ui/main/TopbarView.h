@@ -14,7 +14,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/common/RewardData.h"
 #include "game/ui/common/BaseView.h"
+#include "game/ui/rewards/RewardTips.h"
 
 #include <optional>
 
@@ -36,6 +38,8 @@ public:
     // Shown exactly while a tutorial step is active.
     Ref<Node> overlay;
     Ref<Node> avatarNoti;
+    // The reward tooltip other screens open over the bar; the next press anywhere hides it.
+    Ref<RewardTips> rewardTips;
 
     void InitUI() override;
     void UpdateView() override;
@@ -45,6 +49,10 @@ public:
 
     // Any coin change of the current map; the event's content is not read.
     void UpdateCoinValue(const UserDataEvent& evt);
+
+    // The tooltip beside a reward cell, or beside any node for a reward given.
+    void ShowRewardInfo(RewardInfoItem& item);
+    void ShowRewardInfo(Node& target, const RewardData& reward);
 
     // An avatar that has been unlocked (by its manager's card, or bought) and not yet pressed in the profile.
     static bool UserAvatarNoti();
@@ -57,6 +65,8 @@ private:
     void DrawCoins();
     void RefreshAvatarNoti();
     void ListenToCoins(bool on);
+    // Where the node's centre falls in the bar's own rectangle.
+    glm::vec2 TipsPoint(Node& target) const;
 
     // The balance the coin label shows, so that a balance swapped without a coin event (a map move) is caught.
     double _shownCoins = 0;
@@ -65,4 +75,4 @@ private:
     bool _listening = false;
 };
 BOOST_DESCRIBE_STRUCT(TopbarView, (BaseView),
-                      (_avaIcon, _avaBg, _avaButton, _income, _star, _gem, _gold, overlay, avatarNoti))
+                      (_avaIcon, _avaBg, _avaButton, _income, _star, _gem, _gold, overlay, avatarNoti, rewardTips))

@@ -1,6 +1,5 @@
 #include "game/ui/markers/BuildUIFollowTarget.h"
 
-#include "engine/animation/Tweens.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/services/production/CoinManager.h"
 #include "game/services/production/MachineService.h"
@@ -22,12 +21,7 @@ void BuildUIFollowTarget::Init(const InitData& data) {
 // Down towards the machine and back, for as long as the marker lives.
 void BuildUIFollowTarget::StartBounce() {
     if (sequence) sequence->Kill();
-    if (!arrow) return;
-    const float x = arrow->AnchoredPosition.x;
-    sequence = Tweens::MakeSequence();
-    sequence->Append(Tweens::AnchorMove(*arrow, {x, -130}, 0.25f));
-    sequence->Append(Tweens::AnchorMove(*arrow, {x, -100}, 0.35f));
-    sequence->SetLoops(-1);
+    if (arrow) sequence = Markers::Bounce(*arrow);
 }
 
 void BuildUIFollowTarget::CheckCanBuild() {

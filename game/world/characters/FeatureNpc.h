@@ -7,6 +7,7 @@
 //
 //     Init data: [std::string id, Node* route holder, std::function<void()> on tap]
 #include "engine/animation/Animator.h"
+#include "game/services/offers/SpecialDeliveryVehicleState.h"
 #include "game/world/MoveableObject.h"
 #include "game/world/vehicles/vehicleWheelSpin.h"
 
@@ -14,9 +15,6 @@
 
 #include <functional>
 #include <string>
-
-// What the special-delivery offer asks of its truck.
-enum class SpecialDeliveryVehicleState { None = 0, Appear = 1, Gone = 2 };
 
 class FeatureNpc : public MoveableObject {
 public:

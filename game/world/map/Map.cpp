@@ -10,10 +10,12 @@
 #include "game/data/ConfigNPCManager.h"
 #include "game/model/UserData.h"
 #include "game/services/WorldPort.h"
+#include "game/services/offers/SpecialDeliveryController.h"
 #include "game/services/orders/OrderService.h"
 #include "game/services/production/MachineService.h"
 #include "game/services/production/NPCManagerService.h"
 #include "game/services/production/NPCOfVineyardService.h"
+#include "game/services/seaport/SeaportService.h"
 #include "game/world/stores/IProductionChain.h"
 #include "game/world/stores/StoreBase.h"
 
@@ -122,9 +124,17 @@ void Map::RunStartSequence() {
     if (processing != inDelivery.end()) orders.OrderCommand.Execute(*processing);
     SubscribeOrderEnded();
 
-    MachineService::Instance().BuildCommand.Subscribe(*this, [this] { CheckUnlockMachine(); });
+    MachineService::Instance().BuildCommand.Subscribe(*this, [this] {
+        CheckUnlockMachine();
+        SeaportService::Instance().CheckUnlock();
+    });
     Events().AddEventHandler(EVENT_HANDLER(*this, OnMapEventHandler));
     _listening = true;
+
+    // The seaport's timers restart from the save before its object shows them.
+    SeaportService::Instance().Init();
+    SpawnSeaport();
+    SeaportService::Instance().CheckUnlock();
 
     const auto& managers = ConfigNPCManager::Instance().dataArray();
     auto storageManager = std::find_if(managers.begin(), managers.end(), [](const ConfigNPCManagerData& row) {
@@ -132,7 +142,11 @@ void Map::RunStartSequence() {
     });
     if (storageManager != managers.end())
         orders.TriggerRecurringOrderCommand.Execute(NPCManagerService::Instance().IsAutomationOn(storageManager->ID));
-    ContinueExtraLog();
+    SpecialDeliveryController& delivery = SpecialDeliveryController::Instance();
+    delivery.TruckCommand.Subscribe(*this,
+                                    [this](SpecialDeliveryVehicleState state) { HandleSpecialDeliveryVehicle(state); });
+    delivery.Init();
+    StartOffers();
     _started = true;
 }
 
@@ -144,6 +158,7 @@ void Map::OnDestroyed() {
     if (CurrentMap() == this) CurrentMap().Reset();
     _sleepVehiclesInProductionChain.clear();
     OrderService::Instance().Clear();
+    SeaportService::Instance().Clear();
     if (_listening) Events().RemoveEventHandler(EVENT_HANDLER(*this, OnMapEventHandler));
     _listening = false;
 }

@@ -150,6 +150,8 @@ public:
     MainObject* SpawnMachine(const Quillon::ConfigMachineData& row);
     MainObject* SpawnNPC(const Quillon::ConfigNPCData& row);
     void SpawnDecorNpc();
+    // The seaport, on maps from the seaport's map index on; nothing on earlier maps.
+    void SpawnSeaport();
     // Spawns every machine that has become available and is not on the map yet.
     void CheckUnlockMachine();
     void UnlockMachine(const Quillon::ConfigMachineData& row);
@@ -225,6 +227,8 @@ public:
     // Sends wagons for the crates of an offer accepted before the game last closed.
     void ContinueExtraLog();
     void SpawnExraRawGrapeWapon(int remaining);
+    // The timed offers of the start sequence, with their wagons and characters; the subscriptions end with the map.
+    void StartOffers();
     // The juice rows of the order-information popup.
     std::vector<ProductType> DisplayProductsType() const;
     // The juice stages the owned machines cannot supply: Product_3, 4 and 5, in that order, as each applies.

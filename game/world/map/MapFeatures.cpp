@@ -2,9 +2,13 @@
 #include "game/data/ConfigNPC.h"
 #include "game/data/ConfigVehicle.h"
 #include "game/services/ScreenPort.h"
+#include "game/services/offers/VipInvestorController.h"
 #include "game/world/MainGameDefine.h"
 #include "game/world/characters/FeatureNpc.h"
+#include "game/world/characters/FeatureOfferCharacter.h"
 #include "game/world/map/Map.h"
+
+#include <memory>
 
 using namespace Quillon;
 
@@ -54,7 +58,10 @@ void Map::HandleVipInvestor(bool active, std::function<void()> onClick) {
         investor = dynamic_cast<FeatureNpc*>(Spawn(row->PrefabPath, point, {row->ID, point, std::move(onClick)}));
     }
     FeatureNpc* wagon = InitVipWagon();
-    if (investor && wagon && OnVipInvestorReady) {
+    if (!investor || !wagon) return;
+    VipInvestorController::Instance().VController.Init(std::make_shared<FeatureOfferCharacter>(*investor),
+                                                       std::make_shared<FeatureOfferCharacter>(*wagon));
+    if (OnVipInvestorReady) {
         auto ready = OnVipInvestorReady;
         ready(*investor, *wagon);
     }
@@ -64,7 +71,9 @@ FeatureNpc* Map::InitVipWagon() {
     const ConfigDecorVehicleData* row = RowOf(ConfigDecorVehicle::Instance(), VipWagon);
     if (!row) return nullptr;
     if (FeatureNpc* wagon = FindFeatureNpc(row->ID)) return wagon;
-    return SpawnDecorVehicle(*row, [] { ScreenPort::Get().ShowVipInvestor(); });
+    return SpawnDecorVehicle(*row, [] {
+        if (VipInvestorController::Instance().Available()) ScreenPort::Get().ShowVipInvestor();
+    });
 }
 
 FeatureNpc* Map::SpawnDecorVehicle(const ConfigDecorVehicleData& row, std::function<void()> onClick) {

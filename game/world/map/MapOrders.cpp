@@ -5,9 +5,11 @@
 #include "engine/scene/Scene.h"
 #include "game/data/ConfigMachine.h"
 #include "game/model/UserData.h"
+#include "game/services/offers/ExtraLogManager.h"
 #include "game/services/orders/OrderService.h"
 #include "game/services/production/MachineService.h"
 #include "game/services/production/NPCManagerService.h"
+#include "game/services/seaport/SeaportService.h"
 #include "game/world/MainGameDefine.h"
 #include "game/world/components/OpenCloseDoor.h"
 #include "game/world/map/Map.h"
@@ -22,10 +24,8 @@
 using namespace Quillon;
 
 namespace {
-// The most crates one bonus wagon carries.
-constexpr int LogCapacity = 16;
-
 bool IsCustomerOrder(OrderBy kind) { return kind != OrderBy::BuildPortOrder; }
+bool IsSeaportOrder(OrderBy kind) { return kind == OrderBy::BuildSeaport || kind == OrderBy::BuildPortOrder; }
 } // namespace
 
 // Order handlers
@@ -49,15 +49,23 @@ void Map::SubscribeOrderEnded() {
         SetDoorsOpen(false);
     });
     orders.ClaimOrderCommand.Subscribe(*this, [](const OrderService::OrderPtr& order) {
-        if (order && IsCustomerOrder(order->OrderType)) NPCManagerService::Instance().LogOrderProcessed();
+        if (!order) return;
+        SeaportService& seaport = SeaportService::Instance();
+        if (order->OrderType == OrderBy::BuildSeaport) seaport.CompleteOrderToBuildSeaport();
+        if (IsSeaportOrder(order->OrderType)) seaport.ClearOrder();
+        if (IsCustomerOrder(order->OrderType)) NPCManagerService::Instance().LogOrderProcessed();
     });
     orders.CancelOrderCommand.Subscribe(*this, [this](const OrderService::OrderPtr& order) {
-        if (!order || !order->IsProcessing) return;
+        if (!order) return;
         if (!IsCustomerOrder(order->OrderType)) {
-            if (auto* barrow = FindOrderVehicle(MainGameDefine::VEHICLE_RECEIVE_ORDER_FOR_SEAPORT))
-                barrow->ForceCancelOrder();
+            if (order->IsProcessing)
+                if (auto* barrow = FindOrderVehicle(MainGameDefine::VEHICLE_RECEIVE_ORDER_FOR_SEAPORT))
+                    barrow->ForceCancelOrder();
+            SeaportService::Instance().ClearOrder();
             return;
         }
+        if (order->OrderType == OrderBy::BuildSeaport) SeaportService::Instance().ClearOrder();
+        if (!order->IsProcessing) return;
         if (auto* delivery = DeliveryStorage()) delivery->CancelOrder();
         SetDoorsOpen(false);
     });
@@ -161,12 +169,8 @@ void Map::WakeUpVehicles(const std::string& id) {
 // Extra logs
 
 void Map::ExtraLog() {
-    auto extraLog = UserData::ExtraLogData.Value();
-    if (!extraLog) return;
-    extraLog->TriggerTicks = -1;
-    extraLog->RemainingLog = extraLog->Amount;
-    UserData::ExtraLogData.Raise();
-    SpawnExraRawGrapeWapon(extraLog->Amount);
+    ExtraLogManager::Instance().Accept();
+    SpawnExraRawGrapeWapon(ExtraLogManager::Instance().Amount());
 }
 
 void Map::ContinueExtraLog() {
@@ -179,8 +183,9 @@ void Map::SpawnExraRawGrapeWapon(int remaining) {
     auto row = rows.find(MainGameDefine::EXTRA_RAW_GRAPE_WAPON);
     if (row == rows.end() || row->second.PointIndex.empty()) return;
     Node* point = GetPoints(row->second.PointIndex.front());
-    const int load = std::min(remaining, LogCapacity);
-    auto rest = std::make_shared<int>(remaining > LogCapacity ? remaining - LogCapacity : 0);
+    const int capacity = ExtraLogManager::LOG_CAPACITY;
+    const int load = std::min(remaining, capacity);
+    auto rest = std::make_shared<int>(remaining > capacity ? remaining - capacity : 0);
     UserData::ExtraLogData.Raise();
 
     Waypoints in, out;
@@ -198,10 +203,7 @@ void Map::SpawnExraRawGrapeWapon(int remaining) {
             SpawnExraRawGrapeWapon(*rest);
             return;
         }
-        if (auto extraLog = UserData::ExtraLogData.Value()) {
-            extraLog->Clear();
-            UserData::ExtraLogData.Raise();
-        }
+        ExtraLogManager::Instance().Complete();
     };
     MainObject* wagon = Spawn(row->second.PrefabPath, point, {this, RawWarehouse(), in, out, load, done});
     auto* moving = dynamic_cast<ExtraRawGrapeWapon*>(wagon);

@@ -2,6 +2,7 @@
 // with the same crates in the stores. Each object reads its own part back when the next map starts.
 #include "engine/base/Time.h"
 #include "game/model/UserData.h"
+#include "game/services/offers/DoubleSpeedController.h"
 #include "game/world/MainGameDefine.h"
 #include "game/world/machines/MachineInProductionChain.h"
 #include "game/world/map/Map.h"
@@ -61,5 +62,9 @@ void Map::CheckTimeOffline(bool force) {
 }
 
 void Map::OnFocusChanged(bool focused) {
-    if (!focused) SaveData(false);
+    if (!focused) {
+        SaveData(false);
+        return;
+    }
+    DoubleSpeedController::Instance().CheckStart();
 }

@@ -8,6 +8,7 @@
 #include "game/world/navigation/NavigationManager.h"
 #include "game/world/products/Package.h"
 #include "game/world/stores/JuiceWarehouse.h"
+#include "game/world/stores/RawWarehouse.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
 
 #include <memory>
@@ -48,6 +49,18 @@ void MapWorldPort::ZoomCameraFocus() {
 std::vector<ProductType> MapWorldPort::GetProductsTypeCantProduce() {
     if (Map* map = Map::Instance()) return map->GetProductsTypeCantProduce();
     return {ProductType::Product_3, ProductType::Product_4, ProductType::Product_5};
+}
+
+bool MapWorldPort::IsRawWarehouseFull() {
+    Map* map = Map::Instance();
+    auto* warehouse = map ? map->RawWarehouse() : nullptr;
+    return warehouse && warehouse->IsFull();
+}
+
+float MapWorldPort::JuiceWarehouseCapacityPercent() {
+    Map* map = Map::Instance();
+    auto* warehouse = map ? map->JuiceWarehouse() : nullptr;
+    return warehouse ? warehouse->CapacityPercent() : 0;
 }
 
 std::vector<StoredProduct> MapWorldPort::JuiceWarehouseProducts() {

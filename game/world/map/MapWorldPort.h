@@ -18,6 +18,8 @@ public:
     std::vector<StoredProduct> JuiceWarehouseProducts() override;
     // What the owned machines of the current map cannot supply; every juice stage without a map.
     std::vector<ProductType> GetProductsTypeCantProduce() override;
+    bool IsRawWarehouseFull() override;
+    float JuiceWarehouseCapacityPercent() override;
 
     // The camera, through the navigation manager.
     void ForceResetCamera() override;

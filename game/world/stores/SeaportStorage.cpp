@@ -1,6 +1,7 @@
 #include "game/world/stores/SeaportStorage.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/services/seaport/SeaportService.h"
 #include "game/world/stores/IProductionChain.h"
 
 REGISTER_COMPONENT(SeaportStorageSub)
@@ -15,6 +16,7 @@ void SeaportStorageSub::ReceiveProducts(ProductList& products, IProductionChain*
         product->Remove();
         taken.push_back(product);
         --amount;
+        SeaportService::Instance().UpdateProductInSeaportStorage(1);
     }
     if (sender) sender->GiveProducts(taken);
     CallbackReceiveProductsCommand.Execute(taken);

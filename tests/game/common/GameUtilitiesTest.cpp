@@ -52,6 +52,10 @@ TEST(GameUtilitiesTest, TimeTexts) {
     EXPECT_EQ(G::TimeToString(3725 * ticks::PerSecond), "01 : 02 : 05");
     EXPECT_EQ(G::TimeToString(370000 * ticks::PerSecond), "102 : 46 : 40");
     EXPECT_EQ(G::SecondToString_FullDayHourMinute_Localize(90061), (std::array<int64_t, 3>{1, 1, 1}));
+    // Clock texts of waits drop whole days and never read below nothing.
+    EXPECT_EQ(G::TicksToClock(3725 * ticks::PerSecond + 9'999'999), "01:02:05");
+    EXPECT_EQ(G::TicksToClock(25 * ticks::PerHour), "01:00:00");
+    EXPECT_EQ(G::TicksToClock(-ticks::PerMinute), "00:00:00");
 }
 
 TEST(GameUtilitiesTest, ProductSlotsFillAlongZThenXThenUp) {

@@ -355,3 +355,42 @@ TEST_F(TutorialTest, AcceptingAnOrderCompletesTheSeaportAcceptStep) {
     EXPECT_TRUE(tutorial.IsPassTutorial(Step::SeaportAcceptFirstOrder2));
     EXPECT_EQ(Data().CurrentStep, Step::None);
 }
+
+// The marker is one way into the seaport; opening it from anywhere completes the step that waits for the opening.
+TEST_F(TutorialTest, OpeningTheSeaportCompletesTheStepThatWaitsForIt) {
+    Steps({{Step::SeaportCompleteFirstOrder1, Step::SeaportCompleteFirstOrder2},
+           {Step::SeaportCompleteFirstOrder2},
+           {Step::SeaportCompleteSecondOrder1},
+           {Step::SeaportPortOrder}});
+    Start();
+    auto& tutorial = Tutorial();
+    PastFirstCheck();
+    // Only a build order is delivered, so the step is not passed already.
+    UserData::SeaportData.Value()->NextCurrentPhaseToUnlock = 1;
+    tutorial.AddTutorial(Step::SeaportCompleteFirstOrder1);
+    tutorial.CheckStartWaitingTutorial();
+    ASSERT_EQ(Data().CurrentStep, Step::SeaportCompleteFirstOrder1);
+
+    tutorial.OpenSeaport();
+    EXPECT_TRUE(tutorial.IsPassTutorial(Step::SeaportCompleteFirstOrder1));
+    EXPECT_EQ(Data().CurrentStep, Step::SeaportCompleteFirstOrder2);
+    tutorial.OpenSeaport();
+    EXPECT_EQ(Data().CurrentStep, Step::SeaportCompleteFirstOrder2) << "the next step waits for the build";
+    tutorial.CompleteCurrentTutorial();
+
+    UserData::SeaportData.Value()->CurrentPhaseToUnlock = 1;
+    UserData::SeaportData.Value()->NextCurrentPhaseToUnlock = 2;
+    tutorial.AddTutorial(Step::SeaportCompleteSecondOrder1);
+    tutorial.CheckStartWaitingTutorial();
+    tutorial.OpenSeaport();
+    EXPECT_TRUE(tutorial.IsPassTutorial(Step::SeaportCompleteSecondOrder1));
+
+    // The port-order step waits for the finished seaport only.
+    tutorial.AddTutorial(Step::SeaportPortOrder);
+    tutorial.CheckStartWaitingTutorial();
+    tutorial.OpenSeaport();
+    EXPECT_EQ(Data().CurrentStep, Step::SeaportPortOrder);
+    UserData::SeaportData.Value()->BuildSeaportComplete = true;
+    tutorial.OpenSeaport();
+    EXPECT_TRUE(tutorial.IsPassTutorial(Step::SeaportPortOrder));
+}

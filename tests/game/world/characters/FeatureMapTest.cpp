@@ -3,6 +3,7 @@
 #include "../core/WorldTestSupport.h"
 
 #include "game/services/ScreenPort.h"
+#include "game/services/offers/VipInvestorController.h"
 #include "game/world/characters/FeatureNpc.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,10 @@ TEST_F(FeatureMapTest, TheInvestorAndHisCarAreMadeOnceAndHandedOnTogether) {
     EXPECT_EQ(glm::distance(investor->GetNode().Position(), glm::vec3(3, 0, 0)), 0.0f);
     EXPECT_EQ(glm::distance(wagon->GetNode().Position(), glm::vec3(1, 0, 0)), 0.0f);
 
+    // The car opens the offer only while the investor has one.
+    Tap(*wagon);
+    EXPECT_EQ(screens->vipInvestor, 0);
+    VipInvestorController::Instance().SetAvailable(true);
     Tap(*investor);
     Tap(*wagon);
     EXPECT_EQ(investorTaps, 1) << "the first investor keeps the action he was made with";

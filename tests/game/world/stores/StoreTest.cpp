@@ -135,6 +135,7 @@ TEST_F(StoreTest, TheDeliveryStoreCountsPackagesUntilTheOrderIsFullAndTheTruckHa
 }
 
 TEST_F(StoreTest, TheSeaportStorageConsumesWhateverIsDroppedWhateverItsCapacity) {
+    Sheet("ConfigSeaportPortStorage", "ID\tProduct\tFood\tWater\n1\t200\t100\t100\n");
     auto* seaport = MakeStore<SeaportStorage>("SeaportStorage", "SeaportStorageSub", 1, 2);
     TestCarrier barrow;
     ProductList load = MakeList(6);
@@ -143,6 +144,7 @@ TEST_F(StoreTest, TheSeaportStorageConsumesWhateverIsDroppedWhateverItsCapacity)
     EXPECT_TRUE(load.empty());
     EXPECT_EQ(barrow.given.size(), 6u);
     EXPECT_FALSE(Sub(*seaport, 0).IsFull());
+    EXPECT_EQ(Quillon::UserData::SeaportData.Value()->CurrentProduct, 6) << "into the seaport's stock";
     for (auto& product : dropped)
         EXPECT_TRUE(RefCast<Product>(product)->IsRemoved());
 }

@@ -1,0 +1,3 @@
+#include "game/ui/shop/ShopDisableCondition.h"
+
+REGISTER_COMPONENT(ShopAlwaysDisable)
