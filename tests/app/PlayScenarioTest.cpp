@@ -2,76 +2,31 @@
 // valley: the tutorial from the welcome to the wake-up button and the factory lesson, purchases and upgrades, orders,
 // missions, a manager, the unlock chest and the move to the second map. What happened is read back from the store and
 // the screens. A second test quits at every tutorial step and starts again on the same folder.
-#include "tools/playtest/Playtest.h"
-
-#include "engine/base/Json.h"
-
-#include <gtest/gtest.h>
+#include "GameScenarioFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <string_view>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// Game time the bot gets to reach the second map, and the frame it plays at. The sanitizers run the game about ten
-// times slower, so there the frames are longer; the game's clock and timers take any frame up to a tenth of a second.
-#ifdef SUNPRESS_SANITIZED
+// Game time the bot gets to reach the second map, and the frame it plays at: the game's clock and timers take any frame
+// up to a tenth of a second. The sanitizers run the game about ten times slower, so there the bot plays only as far as
+// the first map's lessons.
 constexpr double Frame = 0.1;
+#ifdef SUNPRESS_SANITIZED
+constexpr double MostGameSeconds = 1200;
+constexpr bool ToTheSecondMap = false;
 #else
-constexpr double Frame = 1.0 / 30;
+constexpr double MostGameSeconds = 5400;
+constexpr bool ToTheSecondMap = true;
 #endif
-constexpr double MostGameSeconds = 3600;
 
-struct PlayScenarioTest : ::testing::Test {
+struct PlayScenarioTest : GameScenarioFixture {
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("play-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+        GameScenarioFixture::SetUp();
+        frame = Frame;
         Start();
-    }
-    void TearDown() override {
-        playtest.reset();
-        fs::remove_all(folder);
-    }
-    // Starts the game on the test's folder: the first time a new player, later the same player again.
-    void Start() {
-        playtest.reset();
-        PlaytestOptions options;
-        options.saveDir = folder / "save";
-        options.assets = SUNPRESS_SOURCE_DIR "/assets";
-        options.frame = Frame;
-        Game::SetStartScene(nullptr); // the game's own start scene
-        std::string error;
-        playtest = Playtest::Start(options, "", &error);
-        ASSERT_TRUE(playtest) << error;
-    }
-
-    Json Do(std::string_view command) {
-        const std::string line = playtest->Execute(command);
-        auto answer = ParseJson(line);
-        EXPECT_TRUE(answer) << line;
-        return answer ? *answer : Json::object();
-    }
-    bool Play(double seconds) {
-        Json answer = Do("play " + std::to_string(seconds));
-        EXPECT_TRUE(answer.value("ok", false)) << answer.value("error", std::string());
-        return answer.value("ok", false);
-    }
-    // A record of the store, or an empty object.
-    Json Record(std::string_view key) {
-        Json answer = Do("get " + std::string(key));
-        if (!answer.contains("value") || !answer["value"].is_string()) return Json::object();
-        auto record = ParseJson(answer["value"].get<std::string>());
-        return record ? *record : Json::object();
-    }
-    std::string Text(std::string_view key) {
-        Json answer = Do("get " + std::string(key));
-        return answer.contains("value") && answer["value"].is_string() ? answer["value"].get<std::string>() : "";
     }
     int Step() { return Record("TutorialData").value("CurrentStep", -1); }
     std::set<int> Completed() {
@@ -94,9 +49,6 @@ struct PlayScenarioTest : ::testing::Test {
             if (!done.contains(step)) missing += " " + std::to_string(step);
         return missing;
     }
-
-    fs::path folder;
-    std::unique_ptr<Playtest> playtest;
 };
 
 } // namespace
@@ -130,20 +82,17 @@ TEST_F(PlayScenarioTest, ANewPlayerReachesTheSecondMapByTapsAlone) {
     EXPECT_FALSE(Record("NPCManagerData").value("Owner", Json::object()).empty());
 
     if (Text("MapId") != "Map_2") {
-        // The move waits for 200000 coins. In an hour the first map earns the bot a few thousand; left longer, its
-        // vines stop being replanted and the chain stands still.
         const Json map = Record("MapData").value("Owner", Json::object()).value("Map_1", Json::object());
-        const Json groups = Record("VineyardData").value("StartedGrowGroup", Json::object());
-        bool growing = false;
-        for (const auto& [plot, flags] : groups.items())
-            for (const Json& flag : flags)
-                growing = growing || flag.get<bool>();
-        GTEST_SKIP() << "no second map after " << played << " s of play: " << map.value("TotalCoin", 0.0)
-                     << " coins of the 200000 it needs, vines " << (growing ? "growing" : "no longer growing")
-                     << "; factory lesson steps" << Missing(done, 45, 51) << " not done";
+        const std::string why = "no second map after " + std::to_string(played) + " s of play, with " +
+                                std::to_string(map.value("TotalCoin", 0.0)) + " coins; factory lesson steps" +
+                                Missing(done, 45, 51) + " not done";
+        if (!ToTheSecondMap) GTEST_SKIP() << why;
+        FAIL() << why;
     }
     EXPECT_EQ(Missing(done, 45, 51), "") << "factory lesson steps never done";
     EXPECT_TRUE(chestShown) << "the unlock chest was never opened on the screen";
+    // The new map's record is made once it has loaded.
+    ASSERT_TRUE(Play(10));
     EXPECT_TRUE(Record("MapData").value("Owner", Json::object()).contains("Map_2"));
     const std::string stats = Do("stats").dump();
     EXPECT_NE(stats.find("\"errors\":0"), std::string::npos) << stats;
@@ -156,10 +105,12 @@ TEST_F(PlayScenarioTest, QuittingAtAnyTutorialStepNeverStrandsThePlayer) {
     double sinceProgress = 0;
     // Longest the bot may take from one step to the next, in game time: the press waits for coins to come in.
     constexpr double LongestStep = 2400;
+    // Steps are looked at twice a second: some last little longer than that.
+    constexpr double Look = 0.5;
     while (!Missing(Completed(), 1, 25).empty()) {
-        ASSERT_TRUE(Play(1));
+        ASSERT_TRUE(Play(Look));
         const int step = Step();
-        sinceProgress += 1;
+        sinceProgress += Look;
         if (step > 0 && !quitAt.contains(step)) {
             quitAt.insert(step);
             sinceProgress = 0;
@@ -170,5 +121,8 @@ TEST_F(PlayScenarioTest, QuittingAtAnyTutorialStepNeverStrandsThePlayer) {
             << "stranded after quitting at step " << *quitAt.rbegin() << "; now at " << step
             << ", not done:" << Missing(Completed(), 1, 25) << "; " << Text("MachineData");
     }
-    EXPECT_GE(quitAt.size(), 15u) << "too few steps were seen to tell";
+    std::string seen;
+    for (int step : quitAt)
+        seen += " " + std::to_string(step);
+    EXPECT_GE(quitAt.size(), 15u) << "too few steps were seen to tell:" << seen;
 }

@@ -20,6 +20,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/platform/local/LocalAdNetwork.h"
 #include "game/platform/local/LocalAnalytics.h"
+#include "game/services/production/CoinManager.h"
+#include "game/services/production/MapService.h"
 #include "game/world/input/TouchHandler.h"
 
 #include <CLI/CLI.hpp>
@@ -196,6 +198,16 @@ void Playtest::RunFrame() {
     const int64_t before = _loop->Frames();
     _loop->Step();
     if (_loop->Frames() > before) _workMicros.push_back(_loop->LastWorkMicros());
+    NoteEarnings();
+}
+
+// A rise of the balance on the same map is income; a fall is spending, and a new map starts afresh.
+void Playtest::NoteEarnings() {
+    const int map = MapService::Instance().CurMapIndex();
+    const double balance = CoinManager::Instance().TotalCoin();
+    if (map == _earnings.map && balance > _earnings.lastBalance) _earnings.coins += balance - _earnings.lastBalance;
+    _earnings.map = map;
+    _earnings.lastBalance = balance;
 }
 
 void Playtest::RunFor(double seconds) {
@@ -221,6 +233,7 @@ const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Handlers(
         {"press", &Playtest::Press},   {"away", &Playtest::Away},   {"get", &Playtest::Get},
         {"shot", &Playtest::Shot},     {"stats", &Playtest::Stats}, {"ads", &Playtest::Ads},
         {"events", &Playtest::Events}, {"touch", &Playtest::Touch}, {"play", &Playtest::Play},
+        {"income", &Playtest::Income},
     };
     return handlers;
 }
@@ -500,6 +513,22 @@ void Playtest::Stats(Args& args, Reply& reply) {
     reply.answer["frame_us"] = {{"median", std::round(at(0.5))},
                                 {"p99", std::round(at(0.99))},
                                 {"max", samples.empty() ? 0.0 : std::round(samples.back())}};
+}
+
+// The income the game shows against what the balance really gained, to tune the tables by.
+void Playtest::Income(Args& args, Reply& reply) {
+    if (!args.End()) return;
+    const CoinManager& coins = CoinManager::Instance();
+    const double minutes = static_cast<double>(_loop->Frames() - _earnings.sinceFrame) * _options.frame / 60.0;
+    reply.answer["shown_per_min"] = coins.IncomePerMin();
+    reply.answer["earned_per_min"] = minutes > 0 ? _earnings.coins / minutes : 0.0;
+    reply.answer["minutes"] = minutes;
+    Json producers = Json::object();
+    for (const auto& [id, coinPerMin] : coins.Contributions())
+        producers[id] = coinPerMin;
+    reply.answer["producers"] = std::move(producers);
+    _earnings.coins = 0;
+    _earnings.sinceFrame = _loop->Frames();
 }
 
 // Time

@@ -96,6 +96,7 @@ private:
     void Stats(Args& args, Reply& reply);
     void Ads(Args& args, Reply& reply);
     void Events(Args& args, Reply& reply);
+    void Income(Args& args, Reply& reply);
     void Play(Args& args, Reply& reply);
 
     void TapAt(glm::vec2 point);
@@ -111,4 +112,12 @@ private:
     std::unique_ptr<Window> _view; // made by the first screenshot
     std::unique_ptr<PlayBot> _bot; // made by the first `play`, and kept: it remembers what it tried
     std::vector<double> _workMicros;
+    // What the current map's balance gained since `income` was last asked, purchases aside.
+    struct Earnings {
+        double coins = 0;
+        double lastBalance = 0;
+        int map = -1;
+        int64_t sinceFrame = 0;
+    } _earnings;
+    void NoteEarnings();
 };

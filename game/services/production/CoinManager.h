@@ -41,6 +41,8 @@ public:
     double TotalCoin() const { return _totalIncome; }
     // The sum of every producer's contribution, in the order they first reported.
     double IncomePerMin() const;
+    // Each producer's last reported coins per minute, by id.
+    const OrderedMap<std::string, double>& Contributions() const { return _dicCoinPerMin; }
 
     // Changing the balance
     // False, with nothing changed and nothing signalled, when the price exceeds the balance.

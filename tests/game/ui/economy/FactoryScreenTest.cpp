@@ -148,7 +148,8 @@ TEST_F(FactoryScreenTest, NothingIsGrantedWhenTheNextMapCannotBeUnlocked) {
         double coins;
         int64_t gold;
     };
-    for (const Case c : {Case{199999, 25}, Case{250000, 19}}) {
+    const double need = Quillon::ConfigMap::Instance().Index().at("Map_2").CoinNeed;
+    for (const Case c : {Case{need - 1, 25}, Case{need * 2, 19}}) {
         StandOn("Map_1", c.coins, c.gold);
         Screen_FactoryInfoView* screen = Open();
         EXPECT_FALSE(screen->Cards()[1]->_btnUnlock->_btn->Interactable);
@@ -184,10 +185,11 @@ TEST_F(FactoryScreenTest, TheHudMarkShowsWhileTheNextMapIsAffordable) {
         int64_t gold;
         bool shown;
     };
-    // Copper Creek asks for 200K coins and 20 gold; on the last map the last map's own needs count.
-    const std::vector<Case> cases = {{"Map_1", 200000, 20, true},
-                                     {"Map_1", 199999, 20, false},
-                                     {"Map_1", 200000, 19, false},
+    // Copper Creek asks for its coins and 20 gold; on the last map the last map's own needs count.
+    const double need = Quillon::ConfigMap::Instance().Index().at("Map_2").CoinNeed;
+    const std::vector<Case> cases = {{"Map_1", need, 20, true},
+                                     {"Map_1", need - 1, 20, false},
+                                     {"Map_1", need, 19, false},
                                      {"Map_5", 8e12, 1000, true},
                                      {"Map_5", 8e12, 999, false}};
     Node& button = scene.CreateNode("FactoryButton");
