@@ -447,6 +447,8 @@ bool PlayBot::OnVineyard(const Buttons& buttons) {
                 TapButton(button);
                 return true;
             }
+        // The plot on sale may lie further down the list.
+        if (_tapsOnScreen < MostTapsOnVineyards) return ScrollTo(screen, "Buy");
     }
     if (_tapsOnScreen >= MostTapsOnVineyards) return false;
     const std::optional<WorkerMove> move = NextWorkerMove();

@@ -14,6 +14,15 @@ public:
     void DestroyMap() override;
 
     void BackCameraToInitPoint() override;
+    // The pooled coin shower at the place of an earning.
+    void PlayCoinEffect(const glm::vec3& position) override;
+    // The first vehicle of the id jumps two frames on, with its trails off for two more; onPlaced runs as they come
+    // back on.
+    bool PresentVehicle(const std::string& vehicleId, float pathFraction, std::function<void()> onPlaced) override;
+
+    // Counted on the current map's vineyard of that id; nothing without one.
+    std::pair<int, int> MatureTreeInfo(const std::string& vineyardId) override;
+    int SaplingTreeInfo(const std::string& vineyardId) override;
 
     std::vector<StoredProduct> JuiceWarehouseProducts() override;
     // What the owned machines of the current map cannot supply; every juice stage without a map.

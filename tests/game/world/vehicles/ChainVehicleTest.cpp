@@ -2,6 +2,8 @@
 // look-ahead that holds a vehicle behind another, and the drivers who doze off.
 #include "VehicleTestSupport.h"
 
+#include "game/common/ObjectPoolManager.h"
+#include "game/world/map/MapWorldPort.h"
 #include "game/world/stores/SubStore.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
 
@@ -188,4 +190,37 @@ TEST_F(VehicleWorldTest, ForceBackWhileLoadingReleasesTheStopAndGoesHomeWithTheL
     Frames(10, 0.05f);
     EXPECT_EQ(wagon->State(), VehicleInProductionChain::STATE::BackHome) << "the dropped pause never switches it";
     ASSERT_TRUE(RunUntil([&] { return bay0->TotalProducts() == 2; }, 20));
+}
+
+// The world's side of two things the services ask for: a wagon just bought shown further along its road, and the coin
+// shower at the place of an earning.
+TEST_F(VehicleWorldTest, AWagonJustBoughtJumpsAlongItsRoadAndAnEarningShowersCoins) {
+    Own("RawGrapeWapon", 1);
+    assets->Write("Prefabs/VFX/Eff_Coin.xml", R"(<Node name="Eff_Coin"><ParticleSystem PlayOnAwake="false"/></Node>)");
+    scene->CreateNode("Pool").AddComponent<ObjectPoolManager>();
+    Map& map = StartMap();
+    auto* wagon = Vehicle(map, "RawGrapeWapon");
+    ASSERT_NE(wagon, nullptr);
+    MapWorldPort port;
+
+    EXPECT_FALSE(port.PresentVehicle("NoSuchVehicle", 0.6f, {}));
+    // On its way to the grapes.
+    Fill(map, Sub(map, "GrapeCollectArea"), 2);
+    Frames(4, 0.05f);
+    int placed = 0;
+    const glm::vec3 before = wagon->GetPosition();
+    ASSERT_TRUE(port.PresentVehicle("RawGrapeWapon", 0.6f, [&] { ++placed; }));
+    Frames(2, 0.01f);
+    EXPECT_EQ(placed, 0) << "the trails come back on two frames after the jump";
+    Frames(3, 0.01f);
+    EXPECT_EQ(placed, 1);
+    EXPECT_GT(glm::distance(wagon->GetPosition(), before), 0.5f) << "the wagon jumped on";
+
+    port.PlayCoinEffect({3, 1, 2});
+    Node* shower = nullptr;
+    for (Node* node : scene->Roots())
+        if (node->Name() == "Eff_Coin(Clone)" || node->Name() == "Eff_Coin") shower = node;
+    ASSERT_NE(shower, nullptr);
+    EXPECT_TRUE(shower->ActiveSelf());
+    EXPECT_EQ(shower->Position(), glm::vec3(3, 1, 2));
 }

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "game/services/ScreenPort.h"
 #include "game/services/production/CoinManager.h"
+#include "game/world/map/MapWorldPort.h"
 #include "game/world/stores/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,11 @@ TEST_F(RealVineyardTest, ASavedPlotComesBackMidGrowthAndBadRecordsRestoreNothing
     EXPECT_TRUE(vineyard.Cell(5)->Vine()->IsFinished());
     for (int i = 6; i < vineyard.CellCount(); ++i)
         ASSERT_TRUE(vineyard.Cell(i)->IsEmpty()) << i;
+    // The plot list counts the cells that hold a vine, of all cells, and the vines that have begun to grow.
+    MapWorldPort port;
+    EXPECT_EQ(port.MatureTreeInfo("Vineyard_1"), std::make_pair(4, 42));
+    EXPECT_EQ(port.SaplingTreeInfo("Vineyard_1"), 2);
+    EXPECT_EQ(port.MatureTreeInfo("NoSuchPlot"), std::make_pair(0, 0)) << "not on the map";
 
     EXPECT_TRUE(RunUntil([&] { return half->IsFinished(); }, 16));
     EXPECT_FALSE(seedling->IsFinished());
