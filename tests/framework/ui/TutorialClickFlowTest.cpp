@@ -255,6 +255,28 @@ TEST_F(TutorialClickFlowTest, AStepWaitingForAScreenLeavesInputFreeUntilTheScree
     EXPECT_TRUE(runner->IsFinished());
 }
 
+TEST_F(TutorialClickFlowTest, ACustomArrowPlaceWithNoArrowShownPointsWithNothingAndTheStepGoesOn) {
+    auto custom = std::make_shared<TutorialFlowData>();
+    custom->SetStartTutorial("plant");
+    NodeData::TutorialData& plant = custom->AddTutorial("plant", "ClickButtonNode", "Plant the first row");
+    plant.BlockUIEvent = true;
+    for (auto [key, value] :
+         {std::pair{"View", Demo}, {"Presenter", "Plant"}, {"ShowArrow", "True"}, {"ArrowPos", "Custom1"}})
+        plant.SetData(key, value);
+    runner->tutorialFlow = custom;
+    manager->PushView("UI/TutorialFlow/TutorialFlow", ViewLayerType::Tutorial);
+    manager->PushView(Demo, ViewLayerType::Main);
+    Frame();
+    Start();
+    Until(ClickTutorialState::WaitClick);
+    EXPECT_EQ(factory->Dialog()->ShownArrow(), nullptr);
+    Tap(CentreOf(DemoButton("Plant")));
+    for (int i = 0; i < 60 && !runner->IsFinished(); ++i)
+        Frame();
+    EXPECT_EQ(listener.clicks, (std::vector<std::string>{"Plant"}));
+    EXPECT_TRUE(runner->IsFinished());
+}
+
 TEST_F(TutorialClickFlowTest, AStepWithoutAButtonNameIsDoneAtOnce) {
     NodeData::TutorialData data;
     data.ID = "nothing";

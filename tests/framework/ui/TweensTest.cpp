@@ -55,6 +55,37 @@ TEST_F(TweensTest, TheCurvesKeepTheirOwnEnds) {
     EXPECT_FLOAT_EQ(SinFunctionAnimation().GetValue(2, 4, 0.5f), 4);
 }
 
+// Each curve from 2 to 6, early (in the first half of an in-out curve) and late (in its second half).
+TEST_F(TweensTest, EveryCurveTakesItsOwnPath) {
+    struct Case {
+        Ease ease;
+        float early, late;
+    } cases[] = {
+        {Ease::EaseInQuad, 2.360000f, 4.560000f},     {Ease::EaseOutQuad, 4.040000f, 5.840000f},
+        {Ease::EaseInOutQuad, 2.720000f, 5.680000f},  {Ease::EaseInCubic, 2.108000f, 4.048000f},
+        {Ease::EaseOutCubic, 4.628000f, 5.968000f},   {Ease::EaseInOutCubic, 2.432000f, 5.872000f},
+        {Ease::EaseInQuart, 2.032400f, 3.638400f},    {Ease::EaseOutQuart, 5.039600f, 5.993600f},
+        {Ease::EaseInOutQuart, 2.259200f, 5.948800f}, {Ease::EaseInQuint, 2.009720f, 3.310720f},
+        {Ease::EaseOutQuint, 5.327720f, 5.998720f},   {Ease::EaseInOutQuint, 2.155520f, 5.979520f},
+        {Ease::EaseInSine, 2.435974f, 4.763932f},     {Ease::EaseOutSine, 3.815962f, 5.804226f},
+        {Ease::EaseInOutSine, 2.824429f, 5.618034f},  {Ease::EaseInExpo, 2.031250f, 3.000000f},
+        {Ease::EaseOutExpo, 5.500000f, 5.984375f},    {Ease::EaseInOutExpo, 2.125000f, 5.968750f},
+        {Ease::EaseInCirc, 2.184243f, 3.600000f},     {Ease::EaseOutCirc, 4.856571f, 5.919184f},
+        {Ease::EaseInOutCirc, 2.400000f, 5.833030f},  {Ease::Linear, 3.200000f, 5.200000f},
+        {Ease::Spring, 5.045680f, 5.889431f},         {Ease::EaseInBounce, 2.277500f, 4.790000f},
+        {Ease::EaseOutBounce, 4.722500f, 5.760000f},  {Ease::EaseInOutBounce, 2.180000f, 5.545000f},
+        {Ease::EaseInBack, 1.679202f, 3.176791f},     {Ease::EaseOutBack, 5.628529f, 6.185802f},
+        {Ease::EaseInOutBack, 1.684666f, 6.370223f},  {Ease::EaseInElastic, 1.984375f, 1.500000f},
+        {Ease::EaseOutElastic, 5.500000f, 6.007812f}, {Ease::EaseInOutElastic, 1.937500f, 5.968750f},
+    };
+    for (const Case& c : cases) {
+        const auto curve = EasingFunction::GetEasingFunction(c.ease);
+        ASSERT_NE(curve, nullptr) << static_cast<int>(c.ease);
+        EXPECT_NEAR(curve(2, 6, 0.3f), c.early, 1e-4) << static_cast<int>(c.ease);
+        EXPECT_NEAR(curve(2, 6, 0.8f), c.late, 1e-4) << static_cast<int>(c.ease);
+    }
+}
+
 TEST_F(TweensTest, AnInverseTweenRestsAtItsEndDuringTheDelayAndFinishesAtItsStart) {
     Node& node = scene.CreateNode("Arrow");
     auto tween = Move(node, {10, 0, 0}, 1, 0.5f, 0);
