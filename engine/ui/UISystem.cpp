@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,6 +85,16 @@ WalkState StateAbove(const Node& node, bool forDraw) {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         s = Enter(s, **it, forDraw);
     return s;
+}
+
+// Times a frame's list is made again for a grown glyph atlas; the glyphs it needs are all in place after the first.
+constexpr int MostAtlasRedraws = 3;
+
+int AtlasVersions() {
+    int sum = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<FontWeight>>(
+        [&](auto weight) { sum += GlyphSource::For(weight.value).AtlasVersion(); });
+    return sum;
 }
 
 bool IsOtherCanvas(const Node& node, const Canvas& entry) {
@@ -162,24 +175,30 @@ void UISystem::RebuildLayouts(Scene& scene) {
 }
 
 void UISystem::Draw(DrawList2D& list, Scene& scene) {
-    list.Clear();
     // SVGs are drawn again, in half steps, when the window grows past the scale they were drawn at.
     Sprites::SetRasterScale(std::max(1.0f, std::ceil(Canvas::ScaleFactor() * 2) / 2));
     RebuildLayouts(scene);
-    UIFrameCache frames;
-    UIPainter painter(list);
-    WalkAll(scene, true, [&](Node& node, const WalkState& s) {
-        if (s.group.alpha <= 0) return false;
-        if (s.clipped) list.PushClip(s.clip);
-        for (auto& c : node.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            painter.Begin(s.frame, s.group.alpha, s.grey);
-            graphic->Draw(painter);
-        }
-        if (s.clipped) list.PopClip();
-        return true;
-    });
+    // A text that asks for glyphs new to the atlas can make it grow, which moves the glyphs already in the list: the
+    // list is then made again, so that no frame shows them out of place.
+    for (int attempt = 0; attempt < MostAtlasRedraws; ++attempt) {
+        const int atlas = AtlasVersions();
+        list.Clear();
+        UIFrameCache frames;
+        UIPainter painter(list);
+        WalkAll(scene, true, [&](Node& node, const WalkState& s) {
+            if (s.group.alpha <= 0) return false;
+            if (s.clipped) list.PushClip(s.clip);
+            for (auto& c : node.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(c.get());
+                if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+                painter.Begin(s.frame, s.group.alpha, s.grey);
+                graphic->Draw(painter);
+            }
+            if (s.clipped) list.PopClip();
+            return true;
+        });
+        if (AtlasVersions() == atlas) break;
+    }
 }
 
 Node* UISystem::HitTest(glm::vec2 point, Scene& scene) {

@@ -1,6 +1,9 @@
 #include "UITestSupport.h"
 
+#include "engine/render/DrawList2D.h"
 #include "engine/ui/Text.h"
+
+#include <set>
 
 namespace {
 using TextTest = UITest;
@@ -103,5 +106,45 @@ TEST_F(TextTest, MeasuresAtTheCanvasScaleAndPrefersItsUnwrappedWidth) {
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 140);
     EXPECT_EQ(text.LineCount(), 2);
     EXPECT_FALSE(text.Clipped());
+}
+
+// A font whose atlas grows, moving every glyph, each time a character new to it is asked for.
+class GrowingGlyphs final : public GlyphSource {
+public:
+    const Glyph& GetGlyph(char32_t character, int pixelSize, int) override {
+        if (_seen.insert(character).second) ++_version;
+        _glyph.advance = pixelSize * 0.5f;
+        _glyph.size = {pixelSize * 0.5f, pixelSize * 0.8f};
+        _glyph.offset = {0, -pixelSize * 0.8f};
+        _glyph.uv = {static_cast<float>(_version), 0, static_cast<float>(_version), 1};
+        return _glyph;
+    }
+    float Kerning(char32_t, char32_t, int) override { return 0; }
+    float LineHeight(int pixelSize) override { return pixelSize * 1.2f; }
+    float Ascender(int pixelSize) override { return pixelSize * 0.8f; }
+    float Descender(int pixelSize) override { return pixelSize * -0.2f; }
+    std::shared_ptr<Texture> Atlas() override { return nullptr; }
+    int AtlasVersion() override { return _version; }
+
+private:
+    std::set<char32_t> _seen;
+    int _version = 0;
+    Glyph _glyph;
+};
+
+TEST_F(TextTest, AFrameWhoseTextGrowsTheAtlasIsDrawnAgainWithEveryGlyphInItsNewPlace) {
+    auto font = std::make_shared<GrowingGlyphs>();
+    GlyphSource::Install([font](FontWeight) { return font; });
+    Node& canvas = MakeCanvas("Screen");
+    for (const char* value : {"ab", "cd"}) {
+        auto& text = Box(canvas, value, {0, 0, 200, 40}, false).AddComponent<Text>();
+        text.Value = value;
+        text.Size = 20;
+    }
+    DrawList2D list;
+    UISystem::Draw(list, scene);
+    ASSERT_EQ(list.Vertices().size(), 16u) << "four glyphs";
+    for (const Vertex2D& vertex : list.Vertices())
+        EXPECT_EQ(vertex.uv.x, 4) << "drawn where the grown atlas holds it";
 }
 } // namespace
