@@ -56,13 +56,11 @@ bool ListScreens(std::string_view, Json& answer, std::string& error) {
 
 // ---- Life ----------------------------------------------------------------------------------------------------------
 
-void ViewManager::OnCreated() {
-    DriverHooks::EventOf = PostedEvent;
-    DriverHooks::AddCommand("screens", ListScreens);
-}
+void ViewManager::OnCreated() { DriverHooks::AddCommand("screens", ListScreens); }
 
 void ViewManager::OnStart() {
     s_instance = Ref<ViewManager>(this);
+    DriverHooks::EventOf = PostedEvent;
     EventManager::Instance().RegisterEventReceiver(*this);
     for (int layer = 0; layer < ViewLayerCount; ++layer)
         AddNewViewLayer(static_cast<ViewLayerType>(layer));
@@ -92,7 +90,11 @@ void ViewManager::OnUpdate(float) {
 void ViewManager::OnDestroyed() {
     // At the end of a run the bus may already be gone; a new one is not made just to leave it.
     if (EventManager::Exists()) EventManager::Instance().UnRegisterEventReceiver(*this);
-    if (s_instance.Raw() == this) s_instance.Reset();
+    if (s_instance.Raw() != this) return;
+    s_instance.Reset();
+    // Installed with the instance and removed with it: a driver that outlives this game must not read its next
+    // scene's buttons through our screens.
+    DriverHooks::EventOf = nullptr;
 }
 
 // ---- Layers --------------------------------------------------------------------------------------------------------

@@ -33,6 +33,7 @@ struct GameScenarioFixture : ::testing::Test {
         options.saveDir = folder / "save";
         options.assets = SUNPRESS_SOURCE_DIR "/assets";
         options.frame = frame;
+        if (!clock.empty()) options.clock = clock;
         Game::SetStartScene(nullptr); // the game's own start scene
         std::string error;
         playtest = Playtest::Start(options, "", &error);
@@ -49,6 +50,14 @@ struct GameScenarioFixture : ::testing::Test {
         store.reset();
         Start();
     }
+    // The tutorial record of a player who has done every step up to the one given, with nothing else pending.
+    static std::string TutorialDoneTo(int lastStep) {
+        std::string completed;
+        for (int step = 1; step <= lastStep; ++step)
+            completed += (step > 1 ? "," : "") + std::to_string(step);
+        return R"({"CurrentStep":0,"NonBlockingSteps":[],"WaitingSteps":[],"Completed":[)" + completed +
+               R"(],"HireWorkerAttributeRemainingTime":0})";
+    }
     // A record of a closed store, or an empty object.
     static Json Read(Store& store, std::string_view key) {
         auto text = store.Get(key);
@@ -58,6 +67,10 @@ struct GameScenarioFixture : ::testing::Test {
 
     // One command; a refusal fails the test.
     Json Do(std::string_view command) {
+        if (!playtest) {
+            ADD_FAILURE() << command << ": the game is not running";
+            return Json::object();
+        }
         const std::string line = playtest->Execute(command);
         auto answer = ParseJson(line);
         EXPECT_TRUE(answer && answer->value("ok", false)) << command << ": " << line;
@@ -70,6 +83,14 @@ struct GameScenarioFixture : ::testing::Test {
         auto record = text.empty() ? std::nullopt : ParseJson(text);
         return record ? *record : Json::object();
     }
+    // Whether a screen whose asset name starts so is up, on any layer.
+    bool Shows(const std::string& screen) {
+        const Json answer = Do("look");
+        for (const auto& [layer, screens] : answer["screens"].items())
+            for (const auto& name : screens)
+                if (name.get<std::string>().starts_with(screen)) return true;
+        return false;
+    }
     // A key's text as stored, or "" when it is not.
     std::string Text(std::string_view key) {
         Json answer = Do("get " + std::string(key));
@@ -78,6 +99,8 @@ struct GameScenarioFixture : ::testing::Test {
 
     // The frame the game runs at; set before Start.
     double frame = 1.0 / 30;
+    // The local time at the next start, as the playtest's clock takes it; the playtest's own default when empty.
+    std::string clock;
     std::filesystem::path folder;
     std::unique_ptr<Playtest> playtest;
 };

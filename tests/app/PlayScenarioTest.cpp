@@ -4,6 +4,8 @@
 // the screens. A second test quits at every tutorial step and starts again on the same folder.
 #include "GameScenarioFixture.h"
 
+#include "game/data/ConfigMap.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -56,9 +58,25 @@ struct PlayScenarioTest : GameScenarioFixture {
 TEST_F(PlayScenarioTest, ANewPlayerReachesTheSecondMapByTapsAlone) {
     bool chestShown = false;
     double played = 0;
-    // Short turns once the factory lesson is on, so that the chest is seen while it is open.
-    while (played < MostGameSeconds && Text("MapId") != "Map_2") {
-        const double turn = Completed().contains(45) ? 1 : 30;
+    const double need = Quillon::ConfigMap::Instance().Index().at("Map_2").CoinNeed;
+    // What the first map came to, as last seen before the move: the new map starts its own records.
+    Json machines, vehicles, orders;
+    auto onTheNewMap = [&] {
+        return Text("MapId") == "Map_2" && Record("MapData").value("Owner", Json::object()).contains("Map_2") &&
+               !Screens().contains("Screen_OpenChest(Clone)");
+    };
+    // Short turns near the move, so that the chest is seen while it is open.
+    while (played < MostGameSeconds && !onTheNewMap()) {
+        if (Text("MapId") != "Map_2") {
+            machines = Record("MachineData");
+            vehicles = Record("VehicleData");
+            orders = Record("OrderData");
+        }
+        // The lesson, the unlock and its chest follow within seconds of the coins being there, and the balance goes
+        // up and down on the way: the turns are short from well before.
+        const double coins =
+            Record("MapData").value("Owner", Json::object()).value("Map_1", Json::object()).value("TotalCoin", 0.0);
+        const double turn = coins >= 0.3 * need || Completed().contains(45) ? 0.5 : 30;
         ASSERT_TRUE(Play(turn));
         played += turn;
         if (Screens().contains("Screen_OpenChest(Clone)")) chestShown = true;
@@ -67,7 +85,6 @@ TEST_F(PlayScenarioTest, ANewPlayerReachesTheSecondMapByTapsAlone) {
     EXPECT_EQ(Missing(done, 1, 25), "") << "tutorial steps never done";
 
     // Bought and upgraded on the first map: the press, a wagon, the belt to the level the press waits for.
-    const Json machines = Record("MachineData");
     const Json owned = machines.value("Owner", Json::array());
     EXPECT_NE(std::find(owned.begin(), owned.end(), Json("CrusherMachine_1")), owned.end()) << machines.dump();
     const Json levels = machines.value("OwnerLevel", Json::object());
@@ -75,13 +92,13 @@ TEST_F(PlayScenarioTest, ANewPlayerReachesTheSecondMapByTapsAlone) {
     for (const auto& [id, level] : levels.items())
         highest = std::max(highest, level.value("Item1", 0));
     EXPECT_GE(highest, 25) << machines.dump();
-    EXPECT_GE(Record("VehicleData").value("Owner", Json::object()).value("RawGrapeWapon", 0), 1);
+    EXPECT_GE(vehicles.value("Owner", Json::object()).value("RawGrapeWapon", 0), 1);
     // Orders served (the manager lesson comes with the first one delivered), missions claimed, a manager unlocked.
-    EXPECT_GT(Record("OrderData").value("AcceptOrderCount", 0), 0);
+    EXPECT_GT(orders.value("AcceptOrderCount", 0), 0);
     EXPECT_GE(Record("MissionData").value("ClaimedMissions", Json::array()).size(), 3u);
     EXPECT_FALSE(Record("NPCManagerData").value("Owner", Json::object()).empty());
 
-    if (Text("MapId") != "Map_2") {
+    if (!onTheNewMap()) {
         const Json map = Record("MapData").value("Owner", Json::object()).value("Map_1", Json::object());
         const std::string why = "no second map after " + std::to_string(played) + " s of play, with " +
                                 std::to_string(map.value("TotalCoin", 0.0)) + " coins; factory lesson steps" +
@@ -91,9 +108,6 @@ TEST_F(PlayScenarioTest, ANewPlayerReachesTheSecondMapByTapsAlone) {
     }
     EXPECT_EQ(Missing(done, 45, 51), "") << "factory lesson steps never done";
     EXPECT_TRUE(chestShown) << "the unlock chest was never opened on the screen";
-    // The new map's record is made once it has loaded.
-    ASSERT_TRUE(Play(10));
-    EXPECT_TRUE(Record("MapData").value("Owner", Json::object()).contains("Map_2"));
     const std::string stats = Do("stats").dump();
     EXPECT_NE(stats.find("\"errors\":0"), std::string::npos) << stats;
 }

@@ -1,7 +1,7 @@
 // The seaport in the real game, by taps alone: a player on the second map whose first phase has just unlocked is led
 // through the seaport's lessons, accepts the build order, builds and finishes both phases (the second shortened by
-// ads), opens the finished seaport, accepts a port order and evolves the first card. Where the lessons wait for
-// juice to be delivered, the save is moved on between runs, as a long delivery would leave it.
+// ads), opens the finished seaport, accepts a port order and evolves the first card. The bot delivers both build
+// orders itself.
 #include "GameScenarioFixture.h"
 
 #include <algorithm>
@@ -10,17 +10,14 @@
 namespace {
 
 struct SeaportScenarioTest : GameScenarioFixture {
-    // The build order of the current phase delivered and claimed, with the lesson that follows waiting.
-    void DeliverBuildOrder(int delivered, int lesson) {
-        EditSave([&](Store& store) {
-            Json seaport = Read(store, "SeaportData");
-            seaport["NextCurrentPhaseToUnlock"] = delivered;
-            store.Set("SeaportData", DumpJson(seaport));
-            Json tutorial = Read(store, "TutorialData");
-            tutorial["WaitingSteps"] = Json::array({lesson});
-            store.Set("TutorialData", DumpJson(tutorial));
-            store.Delete("OrderData");
-        });
+    // Plays in spells of five minutes until the build orders of the phases up to this one are delivered; false when
+    // they are not within the spells given.
+    bool PlayUntilDelivered(int phase, int spells) {
+        for (int spell = 0; spell < spells; ++spell) {
+            if (Record("SeaportData").value("NextCurrentPhaseToUnlock", 0) >= phase) return true;
+            Do("play 300");
+        }
+        return Record("SeaportData").value("NextCurrentPhaseToUnlock", 0) >= phase;
     }
 
     bool Passed(int step) {
@@ -50,17 +47,122 @@ TEST_F(SeaportScenarioTest, FromTheFirstPhaseToAnEvolvedCardByTapsAlone) {
     for (int step = 26; step <= 33; ++step)
         EXPECT_TRUE(Passed(step)) << "the lessons up to the accepted build order; stopped before " << step;
 
-    DeliverBuildOrder(1, 34);
+    ASSERT_TRUE(PlayUntilDelivered(1, 8)) << "the first build order delivered within 40 minutes";
     Do("play 400");
     for (int step = 34; step <= 37; ++step)
         EXPECT_TRUE(Passed(step)) << "the first phase built and finished; stopped before " << step;
     EXPECT_EQ(Record("SeaportData").value("CurrentPhaseToUnlock", 0), 1);
+    Do("play 60");
+    for (int step = 38; step <= 39; ++step)
+        EXPECT_TRUE(Passed(step)) << "the second build order accepted; stopped before " << step;
 
-    DeliverBuildOrder(2, 40);
-    Do("play 120 ads");
-    EXPECT_TRUE(Passed(44)) << "the finished seaport opened";
+    ASSERT_TRUE(PlayUntilDelivered(2, 8)) << "the second build order delivered within 40 minutes";
+    // Fifteen minutes of building, shortened by ads five minutes at a time.
+    for (int turn = 0; turn < 10 && !Passed(44); ++turn)
+        Do("play 60 ads");
+    for (int step = 40; step <= 44; ++step)
+        EXPECT_TRUE(Passed(step)) << "the second phase built and the finished seaport opened; stopped before " << step;
     const Json seaport = Record("SeaportData");
     EXPECT_TRUE(seaport.value("BuildSeaportComplete", false));
     EXPECT_GE(seaport.value("OrderIndex", -1), 0) << "a port order accepted";
     EXPECT_GE(Record("PortOrderData")["Owner"].value("PO_Picnic", 0), 2) << "the first card evolved";
+}
+
+// A finished seaport with a full storage: a port order is accepted, loaded, carried across a restart and a closed
+// game, skipped by an ad and claimed; the next is accepted and cancelled; then the bot runs the port on its own.
+TEST_F(SeaportScenarioTest, PortOrdersAreLoadedAcrossARestartSkippedClaimedAndCancelledByTaps) {
+    Start();
+    Do("wait 8");
+    EditSave([](Store& store) {
+        Json tutorial = Json::parse(R"({"CurrentStep":0,"NonBlockingSteps":[],"WaitingSteps":[],"Completed":[]})");
+        for (int step = 1; step <= 51; ++step)
+            tutorial["Completed"].push_back(step);
+        tutorial["HireWorkerAttributeRemainingTime"] = 0;
+        store.Set("TutorialData", DumpJson(tutorial));
+        store.Set("MapId", "Map_2");
+        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
+                             R"("Map_2":{"MapId":2,"TotalCoin":500000,"CoinPerMin":100}}})");
+        store.Set("MachineData", R"({"Owner":["SortAndCleanMachine_1","PackingMachine","CrusherMachine_1",)"
+                                 R"("CrusherMachine_2"],"Opened":[],"OwnerLevel":{}})");
+        // No card is owned: the first comes back with the finished seaport, and the offers are drawn from it.
+        store.Set("SeaportData", R"({"CurrentPhaseToUnlock":2,"NextCurrentPhaseToUnlock":2,"UnlockToPhaseId":2,)"
+                                 R"("BuildSeaportComplete":true,"CurrentProduct":200,"CurrentFood":100,)"
+                                 R"("CurrentWater":100,"Orders":[],"OrderIndex":-1})");
+        store.Delete("PortOrderData");
+    });
+    Do("wait 10");
+    Do("press Seaport");
+    Do("wait 1");
+    Do("press Accept");
+    Do("wait 1");
+    Do("press Build");
+    Do("wait 1");
+    // The first batch joins the stages the storage covers, but never the last.
+    Json seaport = Record("SeaportData");
+    const int chosen = seaport.value("OrderIndex", -1);
+    ASSERT_GE(chosen, 0);
+    const Json order = seaport["Orders"][chosen];
+    EXPECT_EQ(order.value("PortOrderID", ""), "PO_Picnic");
+    EXPECT_EQ(order.value("NextStage", 0), 2);
+    EXPECT_EQ(order.value("CurrentProduct", 0), 45);
+    EXPECT_EQ(seaport.value("CurrentProduct", 0), 155);
+    EXPECT_GT(order.value("TriggerBuildTime", int64_t{0}), 0);
+
+    // A restart while the batch loads: nothing is taken again and the batch goes on from its start.
+    EditSave([](Store&) {});
+    Do("wait 10");
+    Json again = Record("SeaportData");
+    EXPECT_EQ(again.value("CurrentProduct", 0), 155);
+    EXPECT_EQ(again.value("CurrentFood", 0), 90);
+    EXPECT_EQ(again.value("CurrentWater", 0), 95);
+    EXPECT_EQ(again["Orders"][chosen].value("CurrentProduct", 0), 45);
+    EXPECT_EQ(again["Orders"][chosen].value("TriggerBuildTime", int64_t{0}),
+              order.value("TriggerBuildTime", int64_t{0}));
+
+    // The batch ends while the game is away; the last stage is a batch of its own, shortened by an ad.
+    Do("away 600");
+    Do("wait 2");
+    Do("press Continue");
+    Do("wait 1");
+    EXPECT_TRUE(Record("SeaportData")["Orders"][chosen].value("BuildComplete", false));
+    Do("press Seaport");
+    Do("wait 1");
+    Do("press Build");
+    Do("wait 1");
+    EXPECT_EQ(Record("SeaportData").value("CurrentProduct", 0), 140);
+    Do("ads reward");
+    Do("press SkipByAds");
+    // The ad plays to its end before the skip counts.
+    Do("wait 40");
+    Do("press Claim");
+    Do("wait 2");
+    seaport = Record("SeaportData");
+    EXPECT_EQ(seaport.value("BuildPortOrderCompleted", 0), 1);
+    EXPECT_EQ(seaport.value("OrderIndex", 0), -1) << "three new offers to choose from";
+    EXPECT_EQ(seaport.value("CurrentProduct", 0), 140) << "the claim takes nothing more";
+
+    // The next order is accepted, loaded and cancelled after the question; what it took stays taken.
+    Do("press Accept");
+    Do("wait 1");
+    Do("press Build");
+    Do("wait 1");
+    EXPECT_EQ(Record("SeaportData").value("CurrentProduct", 0), 95);
+    // There is no cancel before the first batch is in.
+    Do("away 600");
+    Do("wait 2");
+    Do("press Continue");
+    Do("wait 1");
+    Do("press Cancel");
+    Do("wait 1");
+    Do("press Yes");
+    Do("wait 1");
+    seaport = Record("SeaportData");
+    EXPECT_EQ(seaport.value("OrderIndex", 0), -1);
+    EXPECT_EQ(seaport.value("BuildPortOrderCompleted", 0), 1);
+    EXPECT_EQ(seaport.value("CurrentProduct", 0), 95);
+
+    // The bot chooses, loads, skips and claims on its own.
+    Do("back");
+    Do("play 300 ads");
+    EXPECT_GE(Record("SeaportData").value("BuildPortOrderCompleted", 0), 2);
 }

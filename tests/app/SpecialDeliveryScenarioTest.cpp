@@ -17,12 +17,8 @@ struct SpecialDeliveryScenarioTest : GameScenarioFixture {
     void ComeToTheSecondMap() {
         Start();
         Do("wait 8");
-        std::string completed;
-        for (int step = 1; step <= 51; ++step)
-            completed += (step > 1 ? "," : "") + std::to_string(step);
         EditSave([&](Store& store) {
-            store.Set("TutorialData", R"({"CurrentStep":0,"NonBlockingSteps":[],"WaitingSteps":[],"Completed":[)" +
-                                          completed + R"(],"HireWorkerAttributeRemainingTime":0})");
+            store.Set("TutorialData", TutorialDoneTo(51));
             store.Set("MapId", "Map_2");
             store.Set("Gem", "175");
         });
@@ -42,13 +38,6 @@ struct SpecialDeliveryScenarioTest : GameScenarioFixture {
             if (ticks.get<int64_t>() > 0) opened.push_back(slot);
         std::sort(opened.begin(), opened.end());
         return opened;
-    }
-    bool Shows(const std::string& screen) {
-        const Json answer = Do("look");
-        for (const auto& [layer, screens] : answer["screens"].items())
-            for (const auto& name : screens)
-                if (name.get<std::string>().starts_with(screen)) return true;
-        return false;
     }
     bool HasObject(const std::string& id) {
         const Json seen = Do("look");

@@ -65,6 +65,8 @@ constexpr int MostTapsOnAScreen = 30;
 constexpr int MostTapsOnVineyards = 4;
 // Seconds before an errand that found nothing to do is tried again.
 constexpr double ErrandRest = 20;
+// Seconds before a machine whose tap opened nothing is tapped again.
+constexpr double UnansweredRest = 120;
 // While saving, a buy may cost at most this share of what is saved for.
 constexpr double SmallShare = 0.1;
 constexpr double BalanceShare = 0.25;
@@ -429,7 +431,7 @@ bool PlayBot::OnStructure(const Buttons& buttons) {
 
 // The popup opens on the machine that was tapped, which is the one picked to go up a level.
 bool PlayBot::OnMachine(const Buttons& buttons) {
-    const std::string machine = MachineToUpgrade(_unanswered);
+    const std::string machine = MachineToUpgrade(Unanswered());
     return !machine.empty() && machine == _upgrading && PressOn(buttons, "Popup_MachineInfo", "Upgrade");
 }
 
@@ -608,9 +610,13 @@ bool PlayBot::RunErrand(const Buttons& buttons) {
     if (errand("map", MapService::Instance().CanUnlockNextMap().Can, press("FactoryInfo"))) return true;
     if (errand("managers", AnyManagerToUnlock(), press("ManagerInfo"))) return true;
     if (errand("orders", true, press("Order"))) return true;
-    // A finished seaport is looked in on now and then, for an order stuck for want of stock.
-    const bool portOrders = SeaportService::Instance().GetCurrentState() == SeaportService::SeaportState::Complete;
-    if (errand("seaport", SomethingAtTheSeaport() || (portOrders && Due("port order cancel")), press("Seaport")))
+    // A finished seaport is looked in on now and then, for an order stuck for want of stock; with ads, a phase being
+    // built is shortened.
+    const SeaportService::SeaportState state = SeaportService::Instance().GetCurrentState();
+    const bool portOrders = state == SeaportService::SeaportState::Complete;
+    const bool skippable = _watchAds && state == SeaportService::SeaportState::Building;
+    if (errand("seaport", SomethingAtTheSeaport() || skippable || (portOrders && Due("port order cancel")),
+               press("Seaport")))
         return true;
     if (errand("shop", AnythingInTheShop(_watchAds), press("Shop"))) return true;
     if (errand("pass", BattlePassManager::Instance().HasRewardAvailable(), press("BattlePass"))) return true;
@@ -622,17 +628,25 @@ bool PlayBot::RunErrand(const Buttons& buttons) {
             return !rows.empty() && Touch(rows.front().ID);
         }))
         return true;
-    const std::string machine = MachineToUpgrade(_unanswered);
+    const std::string machine = MachineToUpgrade(Unanswered());
     return errand("upgrade", !machine.empty(), [&] {
         _upgrading = machine;
         if (Touch(machine) && TopScreen() == "Popup_MachineInfo") return true;
-        // Some machines open no popup of their own; they are upgraded no further.
-        _unanswered.insert(machine);
+        // Some machines open no popup of their own, and a tap may miss while the camera moves: such a machine is
+        // left alone for a while.
+        _unanswered[machine] = Elapsed() + UnansweredRest;
         return false;
     });
 }
 
 // Reading
+
+std::set<std::string> PlayBot::Unanswered() const {
+    std::set<std::string> resting;
+    for (const auto& [machine, until] : _unanswered)
+        if (Elapsed() < until) resting.insert(machine);
+    return resting;
+}
 
 PlayBot::Buttons PlayBot::ReadyButtons() const {
     Buttons ready;

@@ -79,7 +79,9 @@ private:
     // The screen acted on, and the taps made since the main screen was last on top.
     std::string _screen;
     int _tapsOnScreen = 0;
-    // The machine the bot last went to upgrade, and those a tap on which opened nothing.
+    // The machine the bot last went to upgrade, and those a tap on which opened nothing, with the time until which
+    // they are left alone.
     std::string _upgrading;
-    std::set<std::string> _unanswered;
+    std::map<std::string, double> _unanswered;
+    std::set<std::string> Unanswered() const;
 };

@@ -167,7 +167,9 @@ void MainGameView::ListenToOffers() {
     _subscriptions.push_back(doubleSpeed.DurationRemain.Subscribe([this](const std::string& remain) {
         if (_doubleSpeedTxt) _doubleSpeedTxt->Value = remain;
     }));
+    // The check above may already have resumed a boost, before the subscription below could hear of it.
     const bool boosting = doubleSpeed.CurState() == DoubleSpeedController::State::Active;
+    SetShown(_doubleSpeedTxt, boosting);
     SetShown(_doubleSpeedProgressBarContainer, !boosting);
     SetShown(_doubleSpeedLbl, !boosting);
     _subscriptions.push_back(doubleSpeed.ApplingCommand.Subscribe([this](bool applying) {

@@ -83,6 +83,25 @@ TEST_F(PortOrderCardsTest, UnlockingACardRebuildsTheTabWithItOwned) {
     EXPECT_EQ(owned.PortOrderLevel->Value, "Lv.1");
 }
 
+// A card that needs no pieces is unlocked without them, however many its contract has.
+TEST_F(PortOrderCardsTest, ACardThatNeedsNoPiecesUnlocksWithoutThem) {
+    auto& table = const_cast<ConfigPortOrder&>(ConfigPortOrder::Instance());
+    std::vector<ConfigPortOrderData> rows = table.dataArray();
+    for (auto& row : rows)
+        if (row.ID == "PO_Barge") row.NeedPartToCollect = false;
+    table.SetData(std::move(rows));
+    table.Enable();
+    UserData::MissionData.Value()->ClaimedMissions.push_back(30);
+    Seaport().MissionsCompleted.push_back(30);
+
+    SeaportPortOrderView& tab = OpenCards();
+    PortOrderInfoItem& barge = CardOf(tab, "PO_Barge");
+    ASSERT_TRUE(Shown(barge.UnlockGO));
+    EXPECT_FALSE(Shown(barge.RequireTxt));
+    TapOn(barge.UnlockBtn);
+    EXPECT_TRUE(Cards().Owner.contains("PO_Barge"));
+}
+
 TEST_F(PortOrderCardsTest, RewardLinesNameTheAmountsTheOrderDecides) {
     PortOrderInfoItem& picnic = CardOf(OpenCards(), "PO_Picnic");
     std::vector<std::string> lines;

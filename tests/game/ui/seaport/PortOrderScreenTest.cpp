@@ -67,6 +67,10 @@ TEST_F(PortOrderScreenTest, BuildsWhenTheStorageCoversTheBatchAndPricesTheGemSki
     Press("Build");
     ASSERT_GT(Chosen()->TriggerBuildTime, 0);
     EXPECT_TRUE(Shown(panel.BuildingInfo));
+    // Priced at once from the batch just started, not free until the timer's next tick.
+    const int left = SeaportService::Instance().CooldownBuildTime.Value();
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(panel.GemPrice(), (left + 19) / 20);
     struct Price {
         int seconds, gems;
     };
