@@ -1,6 +1,6 @@
 # The front door. `make play` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
-.PHONY: all deps play test test-asan format format-check clean
+.PHONY: all deps play test test-asan gallery format format-check clean
 
 all: deps
 	cmake --preset release >/dev/null
@@ -14,6 +14,11 @@ play: all
 
 test: all
 	ctest --preset release -j $(JOBS)
+
+# Pictures of every screen and map of the real game, to look through: build/gallery, or GALLERY=DIR.
+GALLERY ?= build/gallery
+gallery: all
+	tools/gallery --build build --out $(GALLERY)
 
 test-asan: deps
 	cmake --preset asan >/dev/null
