@@ -1,11 +1,13 @@
 // The five maps as the world loads them: each reads cleanly from the real assets and runs a moment without a
 // warning, holds exactly the numbered spawn points and roads of docs/map-points.md, every road joins what that page
-// says it joins, the feature characters have their routes, and the camera's walls close round every fixed object.
+// says it joins, the feature characters have their routes, vehicles drive on roads and yards, and the camera's walls
+// close round every fixed object.
 #include "RealAssetsFixture.h"
 #include "engine/animation/AnimationSystems.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/Colliders.h"
 #include "engine/scene/Instantiate.h"
@@ -23,8 +25,10 @@
 #include "game/data/ConfigVineyard.h"
 #include "game/world/map/Map.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -133,7 +137,8 @@ struct Page {
     int points = 0;
     int roads = 0;
     std::vector<Join> joins;
-    std::vector<int> homes; // the points that chain vehicles park on
+    std::vector<int> homes;     // the points that chain vehicles park on
+    std::set<int> vehicleRoads; // the roads that chain vehicles drive
 };
 
 int StorePoint(const std::string& id) {
@@ -179,6 +184,7 @@ Page ReadPage() {
             for (size_t copy = 0; copy < entries.size(); ++copy) {
                 const Entry& entry = entries[copy];
                 roads.insert(entry.number);
+                page.vehicleRoads.insert(entry.number);
                 int store = entry.note.empty() ? -1 : StorePoint(entry.note);
                 if ((column == 1 || column == 2) && store >= 0) {
                     page.joins.push_back({entry.number, column == 1, store, FrontReach, row.at(0) + " " + entry.note});
@@ -230,6 +236,32 @@ std::vector<std::pair<int, std::string>> FixedPoints() {
 }
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+// Whether a ground point lies on one of the paving slabs (a box seen from above, or a round end).
+bool OnPaving(const std::vector<MeshRenderer*>& slabs, const glm::vec3& point) {
+    for (MeshRenderer* slab : slabs) {
+        glm::vec3 local = glm::inverse(slab->GetNode().WorldMatrix()) * glm::vec4(point.x, 0, point.z, 1);
+        glm::vec2 half(slab->Size.x / 2, slab->Size.z / 2);
+        bool round = slab->Shape == MeshShape::Cylinder || slab->Shape == MeshShape::Disc;
+        if (round ? glm::length(glm::vec2(local.x, local.z) / half) <= 1
+                  : std::abs(local.x) <= half.x && std::abs(local.z) <= half.y)
+            return true;
+    }
+    return false;
+}
+
+// The first place, a metre at a time, where a line of waypoints leaves the paving; empty when it never does.
+std::string OffPaving(const std::vector<MeshRenderer*>& slabs, const Node& line) {
+    for (size_t i = 0; i + 1 < line.ChildCount(); ++i) {
+        glm::vec3 from = line.Child(i)->Position(), to = line.Child(i + 1)->Position();
+        int steps = std::max(1, static_cast<int>(Flat(from, to)));
+        for (int k = 0; k <= steps; ++k) {
+            glm::vec3 at = glm::mix(from, to, static_cast<float>(k) / steps);
+            if (!OnPaving(slabs, at)) return fmt::format("({:.1f}, {:.1f})", at.x, at.z);
+        }
+    }
+    return {};
+}
 
 using MapTemplatesTest = RealAssetsFixture;
 } // namespace
@@ -286,6 +318,19 @@ TEST_F(MapTemplatesTest, EveryMapHoldsThePagesPointsAndRoadsAndWallsRoundItsWork
             Node* point = points->Child(route.point);
             ASSERT_GE(point->ChildCount(), 1u) << route.who << " has no route";
             EXPECT_GE(point->Child(0)->ChildCount(), route.least) << route.who;
+        }
+
+        // Wagons, barrows and trucks keep to the roads and yards; the boat sails and the investor walks.
+        std::vector<MeshRenderer*> slabs;
+        for (const char* ground : {"Roads", "Yards"})
+            for (MeshRenderer* slab : map->Find(ground)->GetComponentsInChildren<MeshRenderer>())
+                slabs.push_back(slab);
+        for (int road : page.vehicleRoads)
+            EXPECT_EQ(OffPaving(slabs, *paths->Child(road)), "") << paths->Child(road)->Name() << " leaves the road";
+        for (const auto& row : ConfigDecorVehicle::Instance().dataArray()) {
+            if (row.ID == "Sailboat" || row.PointIndex.empty()) continue;
+            EXPECT_EQ(OffPaving(slabs, *points->Child(row.PointIndex[0])->Child(0)), "")
+                << row.ID << " leaves the road";
         }
 
         // Nothing but the walls takes a ray: taps and the wagons' look-ahead go through the scenery.
