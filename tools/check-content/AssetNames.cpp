@@ -251,9 +251,9 @@ std::string FamilyName(AssetFamily family) {
 } // namespace
 
 const std::vector<AssetFamily>& CheckedAssetFamilies() {
-    static const std::vector<AssetFamily> families{AssetFamily::LooseSprite, AssetFamily::ManagerAtlas,
-                                                   AssetFamily::ShopAtlas, AssetFamily::AvatarAtlas,
-                                                   AssetFamily::SeaportAtlas};
+    static const std::vector<AssetFamily> families{AssetFamily::Template,     AssetFamily::LooseSprite,
+                                                   AssetFamily::ManagerAtlas, AssetFamily::ShopAtlas,
+                                                   AssetFamily::AvatarAtlas,  AssetFamily::SeaportAtlas};
     return families;
 }
 

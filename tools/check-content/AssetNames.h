@@ -2,8 +2,8 @@
 // The assets that the tables name (and the few that the code names beside them), and the check that each is there.
 // Every asset that the game reads must exist, even if it is empty.
 //
-// The assets come with the floors that use them, so the check looks only at the families listed in
-// CheckedAssetFamilies(), and whatever brings a family's assets adds the family there.
+// The check looks at the families listed in CheckedAssetFamilies(); a test on a copy of the sheets alone leaves them
+// out.
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ struct NamedAsset {
     int Line = 0;
 };
 
-// The families whose assets are in the repository: every sprite. The templates come with the world.
+// Every family: the templates, each read whole with its includes, and every sprite.
 const std::vector<AssetFamily>& CheckedAssetFamilies();
 
 // Every asset named, in table order, each once per place that names it.

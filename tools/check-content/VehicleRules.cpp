@@ -1,8 +1,10 @@
-// The vehicles: their rows, their curves, the roads of every copy, and the feature vehicles.
+// The vehicles: their rows, their curves, the roads of every copy and one for each store it serves, and the feature
+// vehicles.
 #include "tools/check-content/Rules.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace Quillon;
@@ -98,6 +100,46 @@ void CheckVehicleRoads(const Content& c) {
                 c.SheetProblem<ConfigVehiclePath>("no roads for '{}' copy {}", vehicle.ID, copy);
 }
 
+// The stores that a carrier's chain row names: where it picks up, and every store it drops into, each once.
+struct CarrierStores {
+    size_t PickUps = 0;
+    size_t Drops = 0;
+};
+
+std::optional<CarrierStores> StoresOfCarrier(const Content& c, const std::string& vehicle) {
+    for (const auto& row : c.Rows<ConfigProductionChain>()) {
+        if (row.ObjectInProductionType != ObjectInProductionType::Vehicle || row.ObjectID != vehicle) continue;
+        std::set<std::string> drops;
+        for (const auto& entry : row.DestinationReferenceToObjectID)
+            if (auto pieces = SplitDropEmpty(entry, ':'); pieces.size() == 2)
+                for (auto& store : SplitDropEmpty(pieces[1], '.'))
+                    drops.insert(std::move(store));
+        return CarrierStores{row.ReferenceToObjectID.size(), drops.size()};
+    }
+    return std::nullopt;
+}
+
+// A carrier finds its road to and from a store by the store's drop order, so a list of roads by drop order holds one
+// road for each store the carrier serves on that side; a road short sends the last store's vehicles down another
+// store's road.
+void CheckCarrierRoads(const Content& c) {
+    const auto& paths = c.Rows<ConfigVehiclePath>();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const auto& row = paths[i];
+        auto stores = StoresOfCarrier(c, row.Vehicle);
+        if (!stores) continue;
+        auto count = [&](const char* column, const std::vector<int>& roads, size_t served, const char* side) {
+            if (served > 0 && roads.size() != served)
+                c.Problem<ConfigVehiclePath>(i, "{}: {} roads for the {} stores that '{}' {} in ConfigProductionChain",
+                                             column, roads.size(), served, row.Vehicle, side);
+        };
+        count("OutputPathIndex", row.OutputPathIndex, stores->PickUps, "picks up from");
+        count("InputPathToBeginStoreIndex", row.InputPathToBeginStoreIndex, stores->PickUps, "picks up from");
+        count("OutputPathFromDestinationStoreIndex", row.OutputPathFromDestinationStoreIndex, stores->Drops,
+              "drops into");
+    }
+}
+
 void CheckDecorVehicles(const Content& c) {
     const auto& decor = c.Rows<ConfigDecorVehicle>();
     const std::set<std::string> fixed{"VipWagon", "SpecialDeliveryTruck", "Sailboat", "WagonLoadGoodSeaport"};
@@ -115,5 +157,6 @@ void CheckVehicleRules(const Content& c) {
     CheckVehicleRows(c);
     CheckVehicleCurves(c);
     CheckVehicleRoads(c);
+    CheckCarrierRoads(c);
     CheckDecorVehicles(c);
 }
