@@ -4,6 +4,8 @@
 // orders itself.
 #include "GameScenarioFixture.h"
 
+#include "engine/base/Time.h"
+
 #include <algorithm>
 #include <string>
 
@@ -165,4 +167,91 @@ TEST_F(SeaportScenarioTest, PortOrdersAreLoadedAcrossARestartSkippedClaimedAndCa
     Do("back");
     Do("play 300 ads");
     EXPECT_GE(Record("SeaportData").value("BuildPortOrderCompleted", 0), 2);
+}
+
+// The bot alone at a finished seaport. It comes back to an express order that has stalled with too little time left
+// to load the rest: it cancels it, then chooses, loads, skips by ad and claims the next order, collects the card whose
+// parts it holds and evolves the first.
+TEST_F(SeaportScenarioTest, TheBotCancelsAnOrderPastSavingAndRunsThePortByItself) {
+    Start();
+    Do("wait 8");
+    auto startOfPlay = [](Store& store) {
+        Json tutorial = Json::parse(R"({"CurrentStep":0,"NonBlockingSteps":[],"WaitingSteps":[],"Completed":[]})");
+        for (int step = 1; step <= 51; ++step)
+            tutorial["Completed"].push_back(step);
+        tutorial["HireWorkerAttributeRemainingTime"] = 0;
+        store.Set("TutorialData", DumpJson(tutorial));
+        store.Set("MapId", "Map_2");
+        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
+                             R"("Map_2":{"MapId":2,"TotalCoin":500000,"CoinPerMin":100}}})");
+        store.Set("MachineData", R"({"Owner":["SortAndCleanMachine_1","PackingMachine","CrusherMachine_1",)"
+                                 R"("CrusherMachine_2"],"Opened":[],"OwnerLevel":{}})");
+        store.Set("Gold", "100");
+        store.Set("SeaportData", R"({"CurrentPhaseToUnlock":2,"NextCurrentPhaseToUnlock":2,"UnlockToPhaseId":2,)"
+                                 R"("BuildSeaportComplete":true,"CurrentProduct":200,"CurrentFood":100,)"
+                                 R"("CurrentWater":100,"MissionsCompleted":[30],"Orders":[],"OrderIndex":-1})");
+        // Every part of the second card is held and the story mission it waits for is done.
+        store.Set("PortOrderData", R"({"Owner":{"PO_Picnic":1},"OwnerPart":{"PO_Barge":{"0":1,"1":1,"2":1}}})");
+        Json missions = Read(store, "MissionData");
+        missions["ClaimedMissions"].push_back(30);
+        store.Set("MissionData", DumpJson(missions));
+    };
+    EditSave(startOfPlay);
+    Do("wait 5");
+    Json seaport = Record("SeaportData");
+    ASSERT_FALSE(seaport["Orders"].empty()) << "offers drawn for the finished seaport";
+
+    // The first offer was chosen 25 minutes into its 30 as an express order; one batch is in and the storage covers
+    // the next, but the 407 seconds of loading left no longer fit in the 300 it has.
+    int64_t launch = 0;
+    ASSERT_TRUE(ticks::ParseIso("2026-01-05T12:00:00", launch));
+    Json& stalled = seaport["Orders"][0];
+    stalled["PortOrderID"] = "PO_Picnic";
+    stalled["BuildTime"] = 600;
+    stalled["TriggerCreateTime"] = launch - 1520 * ticks::PerSecond;
+    stalled["LimitTimeToChoose"] = 600;
+    stalled["LimitTimeToComplete"] = 1800;
+    stalled["TriggerChooseTime"] = launch - 1500 * ticks::PerSecond;
+    stalled["CurrentStage"] = 1;
+    stalled["NextStage"] = 1;
+    stalled["CurrentProduct"] = 20;
+    stalled["CurrentFood"] = 5;
+    stalled["BuiltTime"] = 193;
+    stalled["WaitToBuildTime"] = 0;
+    stalled["TriggerBuildTime"] = 0;
+    stalled["BuildComplete"] = true;
+    seaport["OrderIndex"] = 0;
+    const int64_t stalledChosenAt = stalled["TriggerChooseTime"].get<int64_t>();
+    EditSave([&](Store& store) { store.Set("SeaportData", DumpJson(seaport)); });
+
+    bool cancelled = false, chosen = false, loaded = false, skipped = false, claimed = false, cardsDone = false;
+    for (int spell = 0; spell < 90 && !(claimed && skipped && cardsDone); ++spell) {
+        Do("play 10 ads");
+        const Json now = Record("SeaportData");
+        const int index = now.value("OrderIndex", -1);
+        const Json order = index >= 0 ? now["Orders"][index] : Json::object();
+        const bool stalledStays = order.value("TriggerChooseTime", int64_t{0}) == stalledChosenAt;
+        if (!stalledStays && !cancelled) {
+            cancelled = true;
+            EXPECT_EQ(now.value("BuildPortOrderCompleted", 0), 0) << "the stalled order went without a claim";
+            EXPECT_EQ(now.value("CurrentProduct", 0) + order.value("CurrentProduct", 0), 200)
+                << "the stalled order took nothing more; only the next one, if chosen already, did";
+        }
+        if (cancelled && index >= 0) {
+            chosen = true;
+            loaded = loaded || order.value("TriggerBuildTime", int64_t{0}) > 0 || order.value("CurrentStage", 0) > 0;
+            skipped = skipped || order.value("BonusTimeBySkipAds", int64_t{0}) > 0;
+        }
+        claimed = now.value("BuildPortOrderCompleted", 0) >= 1;
+        const Json cards = Record("PortOrderData")["Owner"];
+        cardsDone = cards.contains("PO_Barge") && cards.value("PO_Picnic", 0) >= 2;
+    }
+    EXPECT_TRUE(cancelled) << "the stalled express order cancelled";
+    EXPECT_TRUE(chosen) << "another order chosen";
+    EXPECT_TRUE(loaded) << "the chosen order loaded from the storage";
+    EXPECT_TRUE(skipped) << "its loading shortened by an ad";
+    EXPECT_TRUE(claimed) << "the loaded order claimed";
+    const Json cards = Record("PortOrderData")["Owner"];
+    EXPECT_TRUE(cards.contains("PO_Barge")) << "the card whose parts were held collected";
+    EXPECT_GE(cards.value("PO_Picnic", 0), 2) << "the first card evolved";
 }

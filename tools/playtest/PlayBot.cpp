@@ -10,14 +10,17 @@
 #include "game/data/ConfigMachine.h"
 #include "game/data/ConfigNPC.h"
 #include "game/data/ConfigNPCManager.h"
+#include "game/data/ConfigSeaportUnlock.h"
 #include "game/data/ConfigTutorial.h"
 #include "game/data/ConfigVehicle.h"
 #include "game/data/ConfigVineyard.h"
 #include "game/data/GameTables.h"
+#include "game/model/OrderData.h"
 #include "game/model/UserData.h"
 #include "game/model/UserMachineData.h"
 #include "game/model/UserNPCOfVineYard.h"
 #include "game/model/UserVehicle.h"
+#include "game/services/offers/SpecialDeliveryController.h"
 #include "game/services/production/CoinManager.h"
 #include "game/services/production/MachineService.h"
 #include "game/services/production/MapService.h"
@@ -30,6 +33,8 @@
 #include "game/services/seaport/SeaportService.h"
 #include "game/ui/battlepass/Screen_BPRewardItem.h"
 #include "game/ui/battlepass/Screen_BattlePassView.h"
+#include "game/ui/offers/SlotOpenItem.h"
+#include "game/ui/orders/Popup_OrderInfoView.h"
 #include "game/world/map/Map.h"
 #include "game/world/stores/StoreBase.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
@@ -50,10 +55,14 @@ namespace {
 // How long the bot leaves the game to itself after each kind of move.
 // Customers the bot pages through on one visit to the order board.
 constexpr int MostOrderPages = 6;
-// Seconds an accepted port order may wait for the storage before the bot drops it.
+// Seconds an accepted port order may wait for products from the chain before the bot drops it.
 constexpr double PortOrderPatience = 1800;
+// Food and water come only with rewards, so an order waiting on them is given less time.
+constexpr double PortOrderPatienceForStock = 600;
 // Turns of the wheel over the shop's shelves on one visit, to bring the lower ones into reach.
 constexpr int MostShopScrolls = 5;
+// Gems kept back when the bot buys chests, experience or gem boxes with what it has beyond them.
+constexpr int64_t GemReserve = 50;
 constexpr double AfterTap = 0.4;
 constexpr double Idle = 1.0;
 // Widgets the tutorial lifts above its dimming sort from here up, below the next layer.
@@ -241,20 +250,30 @@ bool AnyPlotToBuy() {
     return false;
 }
 
-// The owned machine whose next level is cheapest, when the budget allows it, leaving out those given.
-std::string MachineToUpgrade(const std::set<std::string>& without = {}) {
+// The owned machine whose next step is cheapest, when the budget allows it, leaving out those given: an upgrade
+// raises its income, an evolve step shortens its cycle, which is what a line starved by one slow machine needs.
+struct MachineMove {
+    std::string id;
+    bool evolve = false;
+};
+
+MachineMove NextMachineMove(const std::set<std::string>& without = {}) {
     auto& machines = MachineService::Instance();
-    std::string best;
+    MachineMove best;
     double cheapest = 0;
-    for (const auto& row : ConfigMachine::Instance().dataArray()) {
-        if (without.contains(row.ID) || !machines.IsOwned(row.ID) || !machines.CanUpgrade(row.ID)) continue;
-        auto machine = machines.UserMachineData(row.ID);
-        if (!machine) continue;
-        const double cost = machine->CostUpgrade();
-        if (Affordable(cost) && (best.empty() || cost < cheapest)) {
-            best = row.ID;
+    auto consider = [&](const std::string& id, double cost, bool evolve) {
+        if (Affordable(cost) && (best.id.empty() || cost < cheapest)) {
+            best = {id, evolve};
             cheapest = cost;
         }
+    };
+    for (const auto& row : ConfigMachine::Instance().dataArray()) {
+        if (without.contains(row.ID) || !machines.IsOwned(row.ID)) continue;
+        auto machine = machines.UserMachineData(row.ID);
+        if (!machine) continue;
+        if (machines.CanUpgrade(row.ID)) consider(row.ID, machine->CostUpgrade(), false);
+        if (!machine->MaxEvolve() && machines.CanUpgradeEvolveOrEvolve(row.ID))
+            consider(row.ID, machine->CostEvolve(), true);
     }
     return best;
 }
@@ -289,14 +308,71 @@ bool AnythingInTheShop(bool watchAds) {
     return watchAds && chests->FreeChestAdsInShopAvailable != 0 && chests->FreeChestAdsInShopTimer <= now;
 }
 
+// Gold is what moves the player to the next map: a card's next level, which costs gold too, is bought when it is the
+// card's first, which pays back within a few shipments, or when the gold for the next map is left after it.
+bool CardLevelWorthTheGold() {
+    const auto cards = UserData::PortOrderData.Value();
+    if (!cards) return false;
+    const int64_t gold = UserData::Gold.Value();
+    const NextMapNeed next = MapService::Instance().CanUnlockNextMap();
+    for (const auto& [id, level] : cards->Owner)
+        for (const auto& row : ConfigPortOrderUpgrade::Instance().dataArray())
+            if (row.PortOrderID == id && row.Level == level + 1 && row.RequireGold <= gold &&
+                (row.Level <= 2 || next.CoinNeed <= 0 || gold - row.RequireGold >= next.GoldNeed))
+                return true;
+    return false;
+}
+
 // The seaport's dot: a phase to build or confirm, an order to choose, load or claim, a card to unlock or evolve.
 bool SomethingAtTheSeaport() {
     const SeaportService& seaport = SeaportService::Instance();
     PortOrderService& cards = PortOrderService::Instance();
     return seaport.IsUnlock.Value() &&
            (seaport.CanBuildSeaport() || seaport.IsBuildSeaportComplete() || seaport.HasPortOrderToChoose() ||
-            seaport.CanBuildPortOrder() || seaport.IsBuildPortOrderComplete() || cards.CanUpgradeAnyPortOrder() ||
-            cards.CanUnlockAnyPortOrder());
+            seaport.CanBuildPortOrder() || seaport.IsBuildPortOrderComplete() ||
+            (cards.CanUpgradeAnyPortOrder() && CardLevelWorthTheGold()) || cards.CanUnlockAnyPortOrder());
+}
+
+// Why a player drops the chosen port order, once a batch of it is in (there is no cancel before that): it is express
+// and what is left of its loading no longer fits in the time it has, or its next batch has waited too long for stock.
+// Products come from the chain and are waited for longer than food and water, which only rewards bring.
+bool PortOrderBeyondHope(bool stockWaitOver, bool productWaitOver) {
+    const SeaportService& seaport = SeaportService::Instance();
+    const auto order = seaport.ChosenPortOrder();
+    if (!order || order->Completed || order->TriggerBuildTime > 0 || order->CurrentStage <= 0) return false;
+    const bool express = order->TriggerCreateTime > 0;
+    if (express) {
+        const int64_t deadline = order->TriggerChooseTime + order->LimitTimeToComplete * ticks::PerSecond;
+        const int64_t timeLeft = (deadline - Time::NowLocalTicks()) / ticks::PerSecond;
+        // The batches of an order together load for its whole build time.
+        if (order->BuildTime - order->BuiltTime > timeLeft) return true;
+    }
+    if (seaport.CanBuildPortOrder()) return false;
+    const Quillon::SeaportData& stock = *UserData::SeaportData.Value();
+    const PortOrderBatch batch = seaport.GetRequireResouceBuildStage(order);
+    const bool shortOfFoodOrWater = batch.Food > stock.CurrentFood || batch.Water > stock.CurrentWater;
+    return shortOfFoodOrWater ? stockWaitOver : productWaitOver;
+}
+
+// The harbor is built and its food or water is below half its room, which a few port orders take.
+bool SeaportNeedsSupplies() {
+    const auto data = UserData::SeaportData.Value();
+    return data && data->BuildSeaportComplete &&
+           (data->CurrentFood * 2 < data->MaxFood() || data->CurrentWater * 2 < data->MaxWater());
+}
+
+// The customer shown on the order board pays in food or water.
+bool SelectedOrderBringsSupplies() {
+    const Popup_OrderInfoView* view = Popup_OrderInfoView::Find(ViewLayerType::Main);
+    if (!view) return false;
+    // The board's customers stand in the order of the batch.
+    const int index = view->SelectedIndex();
+    const auto orders = UserData::OrderData.Value();
+    if (!orders || index < 0 || index >= static_cast<int>(orders->OrdersRandom.size())) return false;
+    const auto& order = orders->OrdersRandom[index];
+    return order && std::any_of(order->Rewards.begin(), order->Rewards.end(), [](const RewardOrderData& reward) {
+               return reward.RewardType == RewardType::Food || reward.RewardType == RewardType::Water;
+           });
 }
 
 // The boost offers' popups, each accepted through its ad.
@@ -397,9 +473,11 @@ bool PlayBot::OnScreen(const std::string& screen, const Buttons& buttons) {
     if (screen == "Popup_ConfirmCancelPortOrder") return PressOn(buttons, screen, "Yes") || Leave(buttons);
     if (screen == "Screen_Shop") return OnShop(buttons) || Leave(buttons);
     if (screen == "Screen_BattlePass") return OnBattlePass(buttons) || Leave(buttons);
-    // A new season is asked for only once the last rank is reached.
-    if (screen == "Popup_Question" && Screen_BattlePassView::Find(ViewLayerType::Main))
+    // A new season is asked for only once the last rank is reached, and experience bought only with gems to spare.
+    if ((screen == "Popup_Question" || screen == "PopUp_Question_Icon") &&
+        Screen_BattlePassView::Find(ViewLayerType::Main))
         return PressOn(buttons, screen, "Yes") || Leave(buttons);
+    if (screen == "Screen_SpecialDelivery") return OnSpecialDelivery(buttons) || Leave(buttons);
     if (std::find(std::begin(OfferPopups), std::end(OfferPopups), screen) != std::end(OfferPopups))
         return OnOffer(screen, buttons) || Leave(buttons);
     return Leave(buttons);
@@ -431,8 +509,9 @@ bool PlayBot::OnStructure(const Buttons& buttons) {
 
 // The popup opens on the machine that was tapped, which is the one picked to go up a level.
 bool PlayBot::OnMachine(const Buttons& buttons) {
-    const std::string machine = MachineToUpgrade(Unanswered());
-    return !machine.empty() && machine == _upgrading && PressOn(buttons, "Popup_MachineInfo", "Upgrade");
+    const MachineMove move = NextMachineMove(Unanswered());
+    return !move.id.empty() && move.id == _upgrading &&
+           PressOn(buttons, "Popup_MachineInfo", move.evolve ? "Evolve" : "Upgrade");
 }
 
 // Plots first, on their own tab; then the workers, whose rows each have a hire and a train button.
@@ -479,8 +558,13 @@ bool PlayBot::OnFactories(const Buttons& buttons) {
 
 bool PlayBot::OnOrders(const Buttons& buttons) {
     const std::string screen = "Popup_OrderInfo";
-    for (const char* name : {"Claim", "Accept"})
-        if (PressOn(buttons, screen, name)) return true;
+    if (PressOn(buttons, screen, "Claim")) return true;
+    // The harbor's food and water come only from customers who pay in them: while it runs short, such a customer is
+    // looked for first, and the one shown is taken when none is found in a few pages.
+    if (SeaportNeedsSupplies() && !SelectedOrderBringsSupplies() && _tapsOnScreen < MostOrderPages &&
+        PressOn(buttons, screen, "Right"))
+        return true;
+    if (PressOn(buttons, screen, "Accept")) return true;
     if (_watchAds && PressOn(buttons, screen, "AcceptByAd")) return true;
     // This customer wants an ad, or nothing is ready: look at the next one, a few pages a visit.
     return _tapsOnScreen < MostOrderPages && PressOn(buttons, screen, "Right");
@@ -493,28 +577,41 @@ bool PlayBot::OnBuildSeaport(const Buttons& buttons) {
     return _watchAds && PressOn(buttons, screen, "Skip");
 }
 
-// Orders first: claim, let an expired one go, load, skip by ad, accept the offer shown; an order the storage has not
-// covered for a long while is dropped. Then the cards: unlock and evolve what can be.
+// Orders first: claim, let an expired one go, drop one beyond hope, load, skip by ad, accept the offer shown. Then the
+// cards: unlock and evolve what can be.
 bool PlayBot::OnPortOrders(const Buttons& buttons) {
     const std::string screen = "Screen_BuildPortOrder";
     for (const char* name : {"Claim", "Expire"})
         if (PressOn(buttons, screen, name)) return true;
+    // Stock put into an order that cannot be finished is lost, so the cancel goes before the next batch.
+    if (PortOrderToDrop() && PressOn(buttons, screen, "Cancel")) return true;
     if (PressOn(buttons, screen, "Build")) {
-        Rest("port order cancel", PortOrderPatience);
+        WaitForPortOrder();
         return true;
     }
     if (_watchAds && PressOn(buttons, screen, "SkipByAds")) return true;
     if (PressOn(buttons, screen, "Accept")) {
-        Rest("port order cancel", PortOrderPatience);
+        WaitForPortOrder();
         return true;
     }
-    if (Due("port order cancel") && PressOn(buttons, screen, "Cancel")) return true;
-    if (PortOrderService::Instance().CanUnlockAnyPortOrder() || PortOrderService::Instance().CanUpgradeAnyPortOrder()) {
+    if (PortOrderService::Instance().CanUnlockAnyPortOrder() ||
+        (PortOrderService::Instance().CanUpgradeAnyPortOrder() && CardLevelWorthTheGold())) {
         if (PressOn(buttons, screen, "SeaportPortOrderTab")) return true;
         for (const char* name : {"Unlock", "Evolve"})
             if (PressOn(buttons, screen, name)) return true;
     }
     return false;
+}
+
+bool PlayBot::PortOrderToDrop() {
+    if (!SeaportService::Instance().ChosenPortOrder()) return false;
+    if (!_notBefore.contains("port order cancel")) WaitForPortOrder();
+    return PortOrderBeyondHope(Due("port order stock"), Due("port order cancel"));
+}
+
+void PlayBot::WaitForPortOrder() {
+    Rest("port order cancel", PortOrderPatience);
+    Rest("port order stock", PortOrderPatienceForStock);
 }
 
 // The freebies first, then what is held: chests are opened and tokens used.
@@ -526,6 +623,11 @@ bool PlayBot::OnShop(const Buttons& buttons) {
         return true;
     }
     if (PressOn(buttons, screen, "Open") || PressOn(buttons, screen, "Use")) return true;
+    // Gems beyond the reserve buy the first chest or token in sight, once a while.
+    if (UserData::Gem.Value() >= GemReserve + 60 && Due("shop buy") && PressOn(buttons, screen, "Buy")) {
+        Rest("shop buy", 10 * ErrandRest);
+        return true;
+    }
     // Held chests and tokens may sit on the shelves further down: the list is pushed up a few times a visit.
     if (!AnythingInTheShop(false) || _tapsOnScreen >= MostShopScrolls) return false;
     ++_tapsOnScreen;
@@ -534,9 +636,16 @@ bool PlayBot::OnShop(const Buttons& buttons) {
     return true;
 }
 
-// Every reward the rank allows, on both tracks; a new season once the last rank is reached.
+// Every reward the rank allows, on both tracks; a new season once the last rank is reached. Now and then a look at
+// the day's missions, and a rank of experience bought with gems to spare.
 bool PlayBot::OnBattlePass(const Buttons& buttons) {
     const std::string screen = "Screen_BattlePass";
+    const Screen_BattlePassView* pass = Screen_BattlePassView::Find(ViewLayerType::Main);
+    if (pass && pass->currentTab == BattlePass_ViewTabs::Tab_Missions) return PressOn(buttons, screen, "Rewards");
+    if (Due("pass missions") && PressOn(buttons, screen, "Missions")) {
+        Rest("pass missions", 10 * ErrandRest);
+        return true;
+    }
     for (const UISystem::ButtonInfo& button : buttons) {
         if (Bare(button.screen) != screen || button.name != "Claim" || !button.node) continue;
         const auto* item = button.node->GetComponentInParent<Screen_BPRewardItem>();
@@ -544,7 +653,38 @@ bool PlayBot::OnBattlePass(const Buttons& buttons) {
         TapButton(button);
         return true;
     }
-    return PressOn(buttons, screen, "StartNew");
+    if (PressOn(buttons, screen, "StartNew")) return true;
+    if (UserData::Gem.Value() < GemReserve + BattlePassManager::Instance().GemToBuyEXP() || !Due("buy exp"))
+        return false;
+    Rest("buy exp", 10 * ErrandRest);
+    return PressOn(buttons, screen, "BuyExp");
+}
+
+// The milestone first, then the boxes: the free one, the ad ones with ads, the gem ones with gems to spare.
+bool PlayBot::OnSpecialDelivery(const Buttons& buttons) {
+    const std::string screen = "Screen_SpecialDelivery";
+    SpecialDeliveryController& delivery = SpecialDeliveryController::Instance();
+    if (delivery.CanCollectMileStone() && PressOn(buttons, screen, "Item")) return true;
+    using OpenType = SpecialDeliveryController::OpenType;
+    for (const UISystem::ButtonInfo& button : buttons) {
+        if (Bare(button.screen) != screen || button.name != "Button" || !button.node ||
+            _tapsOnScreen >= MostShopScrolls)
+            continue;
+        const auto* box = button.node->GetComponentInParent<SlotOpenItem>();
+        if (!box) continue;
+        const SpecialDeliveryController::SlotPrice price = SpecialDeliveryController::PriceOf(box->SlotId());
+        const bool wanted = price.Type == OpenType::Free || (price.Type == OpenType::Ads && _watchAds) ||
+                            (price.Type == OpenType::Gem && UserData::Gem.Value() >= GemReserve + price.Price);
+        if (!wanted || !delivery.CanOpenSlot(box->SlotId())) continue;
+        ++_tapsOnScreen;
+        TapButton(button);
+        // The box opens after its shake, or after its ad.
+        Wait(3);
+        return true;
+    }
+    // Nothing the bot would pay for today: the truck is left alone for a while.
+    Rest("delivery", 10 * ErrandRest);
+    return false;
 }
 
 // An offer is taken through its ad, once a while; one whose ad did not pay is declined on the next look.
@@ -610,16 +750,16 @@ bool PlayBot::RunErrand(const Buttons& buttons) {
     if (errand("map", MapService::Instance().CanUnlockNextMap().Can, press("FactoryInfo"))) return true;
     if (errand("managers", AnyManagerToUnlock(), press("ManagerInfo"))) return true;
     if (errand("orders", true, press("Order"))) return true;
-    // A finished seaport is looked in on now and then, for an order stuck for want of stock; with ads, a phase being
-    // built is shortened.
+    // A finished seaport is looked in on when its order is beyond hope; with ads, a phase being built is shortened.
     const SeaportService::SeaportState state = SeaportService::Instance().GetCurrentState();
-    const bool portOrders = state == SeaportService::SeaportState::Complete;
     const bool skippable = _watchAds && state == SeaportService::SeaportState::Building;
-    if (errand("seaport", SomethingAtTheSeaport() || skippable || (portOrders && Due("port order cancel")),
-               press("Seaport")))
-        return true;
+    if (errand("seaport", SomethingAtTheSeaport() || skippable || PortOrderToDrop(), press("Seaport"))) return true;
     if (errand("shop", AnythingInTheShop(_watchAds), press("Shop"))) return true;
-    if (errand("pass", BattlePassManager::Instance().HasRewardAvailable(), press("BattlePass"))) return true;
+    if (errand("pass", BattlePassManager::Instance().HasRewardAvailable() || Due("pass missions"), press("BattlePass")))
+        return true;
+    SpecialDeliveryController& delivery = SpecialDeliveryController::Instance();
+    const bool boxToPay = delivery.IsAvailable() && UserData::Gem.Value() >= GemReserve + 25;
+    if (errand("delivery", delivery.HaveNoti() || boxToPay, press("SpecialDelivery"))) return true;
     for (const char* icon : OfferIcons)
         if (errand(icon, _watchAds, press(icon))) return true;
     if (errand("build", AnyMachineToBuild() || AnyVehicleToBuy(), press("Structure"))) return true;
@@ -628,7 +768,7 @@ bool PlayBot::RunErrand(const Buttons& buttons) {
             return !rows.empty() && Touch(rows.front().ID);
         }))
         return true;
-    const std::string machine = MachineToUpgrade(Unanswered());
+    const std::string machine = NextMachineMove(Unanswered()).id;
     return errand("upgrade", !machine.empty(), [&] {
         _upgrading = machine;
         if (Touch(machine) && TopScreen() == "Popup_MachineInfo") return true;

@@ -44,8 +44,13 @@ private:
     bool OnOrders(const Buttons& buttons);
     bool OnBuildSeaport(const Buttons& buttons);
     bool OnPortOrders(const Buttons& buttons);
+    // The chosen port order is to be dropped; the bot's patience with it runs from when it was accepted or last loaded,
+    // or from when this bot first saw it.
+    bool PortOrderToDrop();
+    void WaitForPortOrder();
     bool OnShop(const Buttons& buttons);
     bool OnBattlePass(const Buttons& buttons);
+    bool OnSpecialDelivery(const Buttons& buttons);
     bool OnOffer(const std::string& screen, const Buttons& buttons);
     bool Leave(const Buttons& buttons);
 

@@ -99,6 +99,35 @@ TEST_F(SeaportFixture, AnOrderLoadsAcrossAClosedGameAndIsPaidForOnce) {
     EXPECT_TRUE(again.HasPortOrderToChoose());
 }
 
+// Each batch ends while the game is closed, and the loaded order waits out one more restart before it is claimed.
+TEST_F(SeaportFixture, AnOrderLoadedAcrossRestartsIsClaimedOnceWithItsStockTakenOnce) {
+    Tables();
+    Built();
+    Service().SelectPortOrder(Offer(0));
+    Stock(100, 100);
+    Service().BuildPortOrder(Offer(0), false, {});
+    auto restart = [this](double closedFor) {
+        NextRun();
+        Advance(closedFor);
+        Begin();
+        Run(0.6);
+    };
+    restart(2000);
+    ASSERT_TRUE(Offer(0)->BuildComplete);
+    EXPECT_EQ(Offer(0)->CurrentStage, 3);
+    Service().BuildPortOrder(Offer(0), false, {});
+    restart(200);
+    restart(5);
+    ASSERT_TRUE(Service().IsBuildPortOrderComplete());
+    EXPECT_EQ(Seaport().CurrentProduct, 65);
+    EXPECT_EQ(Seaport().CurrentFood, 85);
+
+    Service().ClaimPortOrderOrder(Offer(0));
+    EXPECT_EQ(UserData::Gold.Value(), 150);
+    EXPECT_EQ(Seaport().BuildPortOrderCompleted, 1);
+    EXPECT_EQ(Seaport().CurrentProduct, 65) << "the claim takes nothing";
+}
+
 TEST_F(SeaportFixture, RefreshingOrCancellingStopsTheRunningBatch) {
     Tables();
     Built();

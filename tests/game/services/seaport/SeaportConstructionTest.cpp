@@ -113,6 +113,28 @@ TEST_F(SeaportFixture, ACancelledBuildOrderIsAskedForAgainAndAFiveMinuteSkipEnds
     EXPECT_TRUE(Service().IsBuildSeaportComplete());
 }
 
+TEST_F(SeaportFixture, ADeliveredBuildOrderStillPaysForItsPhaseAfterARestart) {
+    Tables();
+    Begin();
+    UserData::MachineData.Value()->Owner.push_back("dock");
+    Service().CheckUnlock();
+    Run(1.1);
+    Deliver(OrderBy::BuildSeaport);
+    auto buildOrders = [] {
+        return std::count_if(Orders().Orders.begin(), Orders().Orders.end(),
+                             [](const auto& order) { return order->OrderType == OrderBy::BuildSeaport; });
+    };
+    const auto asked = buildOrders();
+
+    NextRun();
+    Advance(3600);
+    Begin();
+    Run(40);
+    EXPECT_TRUE(Service().CanBuildSeaport());
+    EXPECT_EQ(buildOrders(), asked) << "the phase is not asked for again";
+    EXPECT_EQ(Service().GetCurrentState(), SeaportService::SeaportState::ReadyToBuild);
+}
+
 TEST_F(SeaportFixture, TheStorageAsksToBeFilledWithTheBestJuiceOnHandAndCountsWhatArrives) {
     Tables();
     Built();
