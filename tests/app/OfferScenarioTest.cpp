@@ -5,18 +5,31 @@
 // one, and a restart keeps him away for what is left of his wait. The double-speed icon shows after its first cooldown,
 // stays open through a skipped ad, cools down when declined, and a watched ad boosts for 120 s, which a restart 30 s in
 // resumes with its time on the icon. The shop's free gems come once a day, its free chest for a watched ad only; the
-// pass pays each reached reward once. The extra-logs offer comes back after a refusal and sends its crates for a
-// watched ad.
+// pass pays each reached reward once, sells experience for gems at a rising price and starts a new season from its
+// last rank. The shop sells its chests and tokens for gems it has and refuses what it cannot pay. The extra-logs offer
+// comes back after a refusal and sends its crates for a watched ad. The flash sale comes once the storage manager is
+// strong enough and the juice warehouse full enough, stays through a skipped ad, comes back after a refusal, doubles
+// the trucks for a watched ad, and ends with the map, as a running double-speed boost does.
 #include "GameScenarioFixture.h"
 
 #include "engine/base/Time.h"
+#include "game/data/TableEnums.h"
+#include "game/services/production/BuffManager.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int64_t TicksPerSecond = 10'000'000;
 constexpr int64_t Hour = 3600 * TicksPerSecond;
+
+int64_t Iso(const char* text) {
+    int64_t at = 0;
+    EXPECT_TRUE(ticks::ParseIso(text, at)) << text;
+    return at;
+}
 
 // A text field of a look, or "" when it is missing or null.
 std::string Str(const Json& item, const char* key) {
@@ -58,6 +71,12 @@ struct OfferScenarioTest : GameScenarioFixture {
             if (Str(label, "screen").starts_with("MainGame") && Str(label, "text").starts_with(start)) return true;
         return false;
     }
+    bool ShowsText(const std::string& screen, const std::string& text) {
+        const Json seen = Do("look");
+        for (const Json& label : seen["texts"])
+            if (Str(label, "screen").starts_with(screen) && Str(label, "text") == text) return true;
+        return false;
+    }
     // Taps every button of that name on the screen that can be pressed now, one after the other; how many there were.
     int TapAll(const std::string& screen, const std::string& name) {
         const Json seen = Do("look");
@@ -71,10 +90,7 @@ struct OfferScenarioTest : GameScenarioFixture {
             const int y = static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2);
             Do("tap " + std::to_string(x) + " " + std::to_string(y));
             Do("wait 2");
-            for (int n = 0; n < 12 && Shows("Screen_OpenChest"); ++n) {
-                Do("back");
-                Do("wait 1");
-            }
+            CloseAnyChest();
             ++tapped;
         }
         return tapped;
@@ -86,6 +102,50 @@ struct OfferScenarioTest : GameScenarioFixture {
             Do("wait 2");
         }
         return HasButton(name);
+    }
+    int Gems() {
+        const std::string gems = Text("Gem");
+        return gems.empty() ? 0 : std::stoi(gems);
+    }
+    void TapOn(const Json& button) {
+        const Json& rect = button["rect"];
+        const int x = static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2);
+        const int y = static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2);
+        Do("tap " + std::to_string(x) + " " + std::to_string(y));
+    }
+    // Taps the shop's price button that asks so many gems, once the list has brought it into sight.
+    void Buy(const std::string& gems) {
+        for (int drags = 0; drags < 10; ++drags) {
+            const Json seen = Do("look");
+            for (const Json& button : seen["buttons"]) {
+                if (!Str(button, "screen").starts_with("Screen_Shop") || Str(button, "name") != "Buy" ||
+                    !button.value("reachable", false))
+                    continue;
+                const Json& box = button["rect"];
+                for (const Json& label : seen["texts"]) {
+                    const double x = label["rect"][0].get<double>() + label["rect"][2].get<double>() / 2;
+                    const double y = label["rect"][1].get<double>() + label["rect"][3].get<double>() / 2;
+                    if (Str(label, "text") != gems || x < box[0].get<double>() || y < box[1].get<double>() ||
+                        x > box[0].get<double>() + box[2].get<double>() ||
+                        y > box[1].get<double>() + box[3].get<double>())
+                        continue;
+                    TapOn(button);
+                    Do("wait 2");
+                    return;
+                }
+            }
+            // Further down the list.
+            Do("drag 640 600 640 450");
+            Do("wait 1");
+        }
+        FAIL() << "no price of " << gems << " gems came into sight";
+    }
+    // A chest that was paid for opens on its own screen: tapped through to the end.
+    void CloseAnyChest() {
+        for (int n = 0; n < 12 && Shows("Screen_OpenChest"); ++n) {
+            Do("back");
+            Do("wait 1");
+        }
     }
     void Watch(const std::string& how, const std::string& button = "WatchAds") {
         Do("ads " + how);
@@ -297,4 +357,156 @@ TEST_F(OfferScenarioTest, ExtraLogsAreDeclinedThenTakenForAWatchedAd) {
     EXPECT_GT(taken.value("RemainingLog", 0), 0);
     EXPECT_LE(taken.value("RemainingLog", 0), amount);
     EXPECT_FALSE(HasButton("ExtraLog"));
+}
+
+// The shop's chests and tokens by taps: a chest paid in gems opens at once, one the gems do not cover is refused and
+// costs nothing, and a token paid in gems is used at once.
+TEST_F(OfferScenarioTest, TheShopSellsAChestAndATokenForGemsAndRefusesWhatItCannotPay) {
+    ComeWithAWagon();
+    EditSave([](Store& store) { store.Set("Gem", "70"); });
+    Do("wait 8");
+    Do("press Shop");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("Screen_Shop"));
+
+    // The merchant's chest costs 60 gems, a quarter of an hour's token 10.
+    Buy("60");
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_TRUE(Shows("Screen_OpenChest")) << "a bought chest opens at once";
+    CloseAnyChest();
+    ASSERT_TRUE(Shows("Screen_Shop"));
+    Buy("60");
+    EXPECT_EQ(Gems(), 10) << "ten gems do not buy a chest";
+    EXPECT_FALSE(Shows("Screen_OpenChest"));
+
+    Buy("10");
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Record("TimeTravelToken").value("Time15", -1), 0) << "the token is used as it is bought";
+    EXPECT_TRUE(Shows("Screen_Shop"));
+}
+
+// The pass sells a rank's experience for gems, 50 dearer each time, and past its last rank starts a new season, which
+// pays what was left unclaimed and shows its own dates.
+TEST_F(OfferScenarioTest, ThePassSellsExperienceAndStartsANewSeasonFromItsLastRank) {
+    clock = "2026-01-05T12:00:00";
+    ComeWithAWagon();
+    EditSave([](Store& store) { store.Set("Gem", "300"); });
+    Do("wait 8");
+    Do("press BattlePass");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("Screen_BattlePass"));
+    const auto exp = [&] { return Record("BattlePassData").value("Exp", -1); };
+    const int before = exp();
+    for (const int price : {100, 150}) {
+        const int gems = Gems();
+        Do("press BuyExp");
+        Do("wait 1");
+        ASSERT_TRUE(Shows("PopUp_Question_Icon"));
+        Do("press Yes");
+        Do("wait 2");
+        EXPECT_EQ(Gems(), gems - price);
+    }
+    EXPECT_GE(exp(), before + 1000);
+    EXPECT_EQ(Record("BattlePassData").value("BuyEXPByGoldTimes", -1), 2);
+    EXPECT_FALSE(HasButton("StartNew")) << "a new season only from the last rank";
+
+    // A season begun before Christmas, now at its last rank.
+    EditSave([](Store& store) {
+        Json pass = Read(store, "BattlePassData");
+        pass["Exp"] = 30 * 500;
+        pass["StartTimeInTicks"] = Iso("2025-12-28T00:00:00");
+        pass["ExpireTimeInTicks"] = Iso("2026-01-11T00:00:00");
+        store.Set("BattlePassData", pass.dump());
+    });
+    Do("wait 8");
+    const int season = Record("BattlePassData").value("ID", 0);
+    Do("press BattlePass");
+    Do("wait 1");
+    EXPECT_TRUE(ShowsText("Screen_BattlePass", "Time frame: 12/28 - 1/11"));
+    const int gems = Gems();
+    Do("press StartNew");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("Popup_Question"));
+    Do("press Yes");
+    Do("wait 3");
+    CloseAnyChest();
+    const Json pass = Record("BattlePassData");
+    EXPECT_EQ(pass.value("ID", 0), season + 1);
+    EXPECT_GT(Gems(), gems) << "the rewards left unclaimed are paid, the first rank's gems among them";
+    EXPECT_LT(pass.value("Exp", -1), 500);
+    EXPECT_EQ(pass.value("BuyEXPByGoldTimes", -1), 0) << "experience is cheap again";
+    EXPECT_EQ(pass.value("ClaimedFreeRewards", Json::array()).dump(), "[]");
+    ASSERT_TRUE(Shows("Screen_BattlePass"));
+    EXPECT_TRUE(ShowsText("Screen_BattlePass", "Time frame: 1/5 - 1/19")) << "the new season's dates";
+    EXPECT_FALSE(HasButton("StartNew"));
+}
+
+// The flash sale by taps, for a player whose storage manager is at level 3 and whose juice warehouse is full: it shows
+// 420 s after the start, stays through a skipped ad, and after a refusal comes back within 150 s; a watched ad doubles
+// the trucks until the map is left, which ends the sale, and a double-speed boost running with it, for good.
+TEST_F(OfferScenarioTest, TheFlashSaleIsDeclinedThenBoughtAndEndsWithTheMapAsTheDoubleSpeedDoes) {
+    ComeWithAWagon();
+    EditSave([&](Store& store) {
+        Json managers = Read(store, "NPCManagerData");
+        managers["Owner"]["Mng_Storage"] = 3;
+        store.Set("NPCManagerData", managers.dump());
+        Json world = Read(store, "InGameData");
+        Json bay = Json::array();
+        for (int n = 0; n < 30; ++n)
+            bay.push_back(
+                {{"ProductType", 3}, {"KindOfVineyardID", "Kind_Sunberry"}, {"CoinValue", 10}, {"LogValue", 1}});
+        world["Storages"]["JuiceWarehouse"] = Json::array({bay, bay, bay});
+        store.Set("InGameData", world.dump());
+        // Enough for the next map.
+        Json maps = Read(store, "MapData");
+        maps["Owner"]["Map_1"]["TotalCoin"] = 1e6;
+        store.Set("MapData", maps.dump());
+        store.Set("Gold", "20");
+    });
+    const auto trucks = [] { return BuffManager::Instance().GetBuffTarget("DeliveryTruck", AttributeType::Speed); };
+    Do("wait 400");
+    EXPECT_FALSE(HasButton("FlashSale")) << "the first look at the warehouse is 420 s after the start";
+    ASSERT_TRUE(WaitForButton("FlashSale", 30));
+    Do("press FlashSale");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("Popup_FlashSale"));
+    Watch("skip");
+    EXPECT_TRUE(Shows("Popup_FlashSale")) << "a skipped ad leaves the offer open";
+    EXPECT_EQ(trucks(), 1.0f);
+    Do("press Close_FlashSale");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("Popup_FlashSale"));
+    EXPECT_FALSE(HasButton("FlashSale")) << "declined";
+
+    Do("wait 110");
+    EXPECT_FALSE(HasButton("FlashSale"));
+    ASSERT_TRUE(WaitForButton("FlashSale", 45)) << "back 120 to 150 s after the refusal";
+    Do("press FlashSale");
+    Do("wait 1");
+    Watch("reward");
+    EXPECT_FALSE(Shows("Popup_FlashSale"));
+    EXPECT_GT(std::stoll(Text("FlashSaleTriggerTick")), 0);
+    EXPECT_EQ(trucks(), 2.0f) << "the trucks drive twice as fast";
+
+    // A double-speed boost on top, then the next map while both run.
+    ASSERT_TRUE(WaitForButton("DoubleSpeed", 100));
+    Do("press DoubleSpeed");
+    Do("wait 1");
+    Watch("reward");
+    const std::string picker = "Vintager";
+    ASSERT_LT(BuffManager::Instance().GetBuffTarget(picker, AttributeType::Speed), 1.0f);
+    Do("press FactoryInfo");
+    Do("wait 1");
+    Do("press Unlock");
+    Do("wait 2");
+    // The new map's chests are opened first; the map comes after them.
+    CloseAnyChest();
+    Do("wait 10");
+    ASSERT_EQ(Text("MapId"), "Map_2");
+    ASSERT_TRUE(Shows("MainGame"));
+    EXPECT_EQ(std::stoll(Text("FlashSaleTriggerTick")), -1);
+    EXPECT_FALSE(HasButton("FlashSale"));
+    EXPECT_EQ(trucks(), 1.0f) << "the sale's speed does not outlive its map";
+    EXPECT_EQ(BuffManager::Instance().GetBuffTarget(picker, AttributeType::Speed), 1.0f);
+    EXPECT_EQ(Record("DoubleSpeedData").value("StartTimeSpeedup", int64_t{-1}), 0);
 }

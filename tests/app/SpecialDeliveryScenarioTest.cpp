@@ -1,7 +1,8 @@
 // The special delivery in the real game, by taps alone: a player who has come to the second map with the tutorial
 // behind them finds the truck at the gate, taps it, opens the free box, an ad box through a failed and a skipped ad,
 // the gem boxes, claims the milestone, sees the truck drive off, starts the game again to find all of it kept, and
-// after a night away finds six closed boxes again.
+// after a night away finds six closed boxes again. With the screen open over midnight, the day's boxes close again
+// under the player's eyes and can be opened anew; a gem box the balance does not cover opens nothing and costs nothing.
 #include "GameScenarioFixture.h"
 
 #include <algorithm>
@@ -14,13 +15,13 @@ namespace {
 struct SpecialDeliveryScenarioTest : GameScenarioFixture {
     // The first map played and left, the tutorial done, with gems to spend: the next start builds the second map,
     // as after a move that the last run did not finish.
-    void ComeToTheSecondMap() {
+    void ComeToTheSecondMap(int gems = 175) {
         Start();
         Do("wait 8");
         EditSave([&](Store& store) {
             store.Set("TutorialData", TutorialDoneTo(51));
             store.Set("MapId", "Map_2");
-            store.Set("Gem", "175");
+            store.Set("Gem", std::to_string(gems));
         });
         Do("wait 10");
     }
@@ -161,5 +162,45 @@ TEST_F(SpecialDeliveryScenarioTest, SixBoxesADayFromTheTruckByTapsAlone) {
     EXPECT_TRUE(ShowsText("Screen_SpecialDelivery", "Free"));
     TapSlot(0);
     Do("wait 2");
+    EXPECT_EQ(OpenedSlots(), std::vector<std::string>{"0"});
+}
+
+TEST_F(SpecialDeliveryScenarioTest, AtMidnightTheOpenScreenClosesTheBoxesAgainAndShortGemsBuyNothing) {
+    clock = "2026-01-05T23:57:00";
+    ComeToTheSecondMap(30);
+    ASSERT_TRUE(HasObject("SpecialDeliveryTruck"));
+    Do("touch SpecialDeliveryTruck");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("Screen_SpecialDelivery"));
+    const auto gems = [&] { return std::stoi(Do("get Gem")["value"].get<std::string>()); };
+
+    TapSlot(0);
+    Do("wait 2");
+    TakeAnyChest();
+    // 50 gems are more than the 30 or so held; 25 are not.
+    const int held = gems();
+    ASSERT_LT(held, 50);
+    EXPECT_FALSE(SlotButtons()[4].value("interactable", true));
+    const Json dear = SlotButtons()[4]["rect"];
+    Do("tap " + std::to_string(dear[0].get<int>() + dear[2].get<int>() / 2) + " " +
+       std::to_string(dear[1].get<int>() + dear[3].get<int>() / 2));
+    Do("wait 3");
+    EXPECT_EQ(gems(), held);
+    EXPECT_EQ(OpenedSlots(), std::vector<std::string>{"0"});
+    TapSlot(3);
+    Do("wait 3");
+    TakeAnyChest();
+    EXPECT_LT(gems(), held) << "paid for";
+    EXPECT_GE(gems(), 0);
+    EXPECT_EQ(OpenedSlots(), (std::vector<std::string>{"0", "3"}));
+    EXPECT_FALSE(ShowsText("Screen_SpecialDelivery", "Free")) << "the free box is open";
+
+    // Past midnight with the screen up: the boxes are closed again, and the free one opens for the new day.
+    Do("wait 200");
+    ASSERT_TRUE(Shows("Screen_SpecialDelivery"));
+    EXPECT_TRUE(ShowsText("Screen_SpecialDelivery", "Free"));
+    TapSlot(0);
+    Do("wait 2");
+    TakeAnyChest();
     EXPECT_EQ(OpenedSlots(), std::vector<std::string>{"0"});
 }
