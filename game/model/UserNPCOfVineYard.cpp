@@ -103,6 +103,11 @@ float UserNPCOfVineYard::AtkSpeed() const {
     return std::min(_harvester.AspdBase + _harvester.AspdRate * static_cast<float>(_level), _harvester.AspdMax);
 }
 
+double UserNPCOfVineYard::IncomePerCycle() const {
+    const BuffManager& buffs = BuffManager::Instance();
+    return IncomePerPerson() * buffs.GetAllBuffIncome() * buffs.GetBuffTarget(_id, AttributeType::InCome);
+}
+
 double UserNPCOfVineYard::Income() {
     const BuffManager& buffs = BuffManager::Instance();
     _income = CalcTotalIncome() * buffs.GetAllBuffIncome() * buffs.GetBuffTarget(_id, AttributeType::InCome);

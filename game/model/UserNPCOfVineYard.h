@@ -42,8 +42,10 @@ public:
     int MaxLevel() const;
     bool AtMaxLevel() const { return _level == MaxLevel(); }
 
-    // Coins one worker earns per cycle, and the cycle in seconds.
+    // Coins one worker earns per cycle before the buffs, and the cycle in seconds.
     double IncomePerPerson() const;
+    // What one cycle pays: IncomePerPerson with the same buffs as Income, so that a busy worker earns what it shows.
+    double IncomePerCycle() const;
     float CalcProcessingTime() const;
     float ProcessTime();
     float Atk() const;

@@ -210,7 +210,7 @@ bool Vinedresser::IsGroupStarted(int vineyardPosition, int group) {
 }
 
 VineyardSub* Vinedresser::OfferedCell(const IStorage& vineyard, int group, bool started) {
-    const auto cells = vineyard.GetSubStores();
+    const auto& cells = vineyard.GetSubStores();
     const GroupExtent extent = ExtentOf(group);
     for (int row = extent.firstRow; row <= extent.lastRow; ++row) {
         for (int column = extent.firstColumn; column <= extent.lastColumn; ++column) {
@@ -255,7 +255,7 @@ void Vinedresser::CloseFullGroups(int vineyardPosition) {
     if (vineyardPosition < 0 || vineyardPosition >= static_cast<int>(beginStoresDefault.size())) return;
     const Ref<IStorage>& vineyard = beginStoresDefault[static_cast<size_t>(vineyardPosition)];
     if (!vineyard) return;
-    const auto cells = vineyard->GetSubStores();
+    const auto& cells = vineyard->GetSubStores();
     for (int group = 0; group < kGroups; ++group) {
         if (!IsGroupStarted(vineyardPosition, group)) continue;
         const GroupExtent extent = ExtentOf(group);
@@ -380,5 +380,5 @@ void Vinedresser::Complete() {
 }
 
 void Vinedresser::TriggerCollect() {
-    if (UserNPCOfVineYear) CoinManager::Instance().AddIncome(GetPosition(), UserNPCOfVineYear->IncomePerPerson());
+    if (UserNPCOfVineYear) CoinManager::Instance().AddIncome(GetPosition(), UserNPCOfVineYear->IncomePerCycle());
 }

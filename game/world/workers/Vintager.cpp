@@ -102,7 +102,7 @@ void Vintager::ContributeCoin() {
 }
 
 void Vintager::TriggerCollect() {
-    if (UserNPCOfVineYear) CoinManager::Instance().AddIncome(GetPosition(), UserNPCOfVineYear->IncomePerPerson());
+    if (UserNPCOfVineYear) CoinManager::Instance().AddIncome(GetPosition(), UserNPCOfVineYear->IncomePerCycle());
 }
 
 void Vintager::AddBeginStore(const Ref<IStorage>& storage) {

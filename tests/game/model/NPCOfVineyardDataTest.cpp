@@ -3,6 +3,7 @@
 #include "EconTestSupport.h"
 
 #include "game/model/UserNPCOfVineYard.h"
+#include "game/services/production/BuffManager.h"
 #include "game/services/production/CoinManager.h"
 
 using namespace Quillon;
@@ -84,6 +85,25 @@ TEST_F(NPCOfVineyardDataTest, APlanterEarnsByItsLevelOverATwentySecondCycle) {
     EXPECT_EQ(planter->IncomePerPerson(), 2 * 2 + 1);
     EXPECT_EQ(planter->ProcessTime(), 20);
     EXPECT_DOUBLE_EQ(planter->Income(), 5.0 / 20 * 60);
+}
+
+// A map's income factor and a worker's own buff raise what each cycle pays as much as the income shown.
+TEST_F(NPCOfVineyardDataTest, EachCyclePaysWhatTheShownIncomePromises) {
+    UserData::TutorialData.Value()->HireWorkerAttributeRemainingTime = 10;
+    Workers().Collect("planter");
+    Workers().Collect("cutter");
+    BuffManager::Instance().AddBuffAll(BuffManager::MAP_BUFF, BuffRecord{{AttributeType::InCome, 2.5f}}, true);
+    BuffManager::Instance().AddTargetBuff("cutter", BuffManager::MANAGER_BUFF, BuffRecord{{AttributeType::InCome, 2}},
+                                          true);
+    struct Case {
+        const char* id;
+        double paid;
+    };
+    for (Case c : {Case{"planter", 5 * 2.5}, Case{"cutter", 5.4 * 2.5 * 2}}) {
+        auto worker = Workers().GetOwnedNpc(c.id);
+        EXPECT_DOUBLE_EQ(worker->IncomePerCycle(), c.paid) << c.id;
+        EXPECT_DOUBLE_EQ(worker->Income(), worker->IncomePerCycle() / worker->ProcessTime() * 60) << c.id;
+    }
 }
 
 TEST_F(NPCOfVineyardDataTest, DuringTheHarvesterTutorialAHarvesterWorksAtAFixedPace) {

@@ -185,13 +185,16 @@ TEST_F(FactoryScreenTest, TheHudMarkShowsWhileTheNextMapIsAffordable) {
         int64_t gold;
         bool shown;
     };
-    // Copper Creek asks for its coins and 20 gold; on the last map the last map's own needs count.
-    const double need = Quillon::ConfigMap::Instance().Index().at("Map_2").CoinNeed;
-    const std::vector<Case> cases = {{"Map_1", need, 20, true},
-                                     {"Map_1", need - 1, 20, false},
-                                     {"Map_1", need, 19, false},
-                                     {"Map_5", 8e12, 1000, true},
-                                     {"Map_5", 8e12, 999, false}};
+    // Copper Creek asks for its coins and gold; on the last map the last map's own needs count.
+    const auto& second = Quillon::ConfigMap::Instance().Index().at("Map_2");
+    const auto& last = Quillon::ConfigMap::Instance().Index().at("Map_5");
+    const double need = second.CoinNeed;
+    const int64_t gold = second.GoldNeed;
+    const std::vector<Case> cases = {{"Map_1", need, gold, true},
+                                     {"Map_1", need - 1, gold, false},
+                                     {"Map_1", need, gold - 1, false},
+                                     {"Map_5", last.CoinNeed, last.GoldNeed, true},
+                                     {"Map_5", last.CoinNeed, last.GoldNeed - 1, false}};
     Node& button = scene.CreateNode("FactoryButton");
     Node& dot = scene.CreateNode("Dot", &button);
     button.AddComponent<FactoryInfoButton>().go_Notify = Ref<Node>(dot);

@@ -109,7 +109,9 @@ TEST_F(PortOrderCardsTest, RewardLinesNameTheAmountsTheOrderDecides) {
         if (row->ActiveSelf())
             if (auto* item = row->GetComponent<RewardPortOrderInfoItem>())
                 lines.push_back(item->TypeTxt->Value + item->ValueTxt->Value + "|" + item->ChanceTxt->Value);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Gold: 12|", "Coin: Some Coin|", "Gem: Some Gem|25%"}))
+    const int gold = ConfigPortOrder::Instance().Index().at("PO_Picnic").RewardGold;
+    EXPECT_EQ(lines, (std::vector<std::string>{"Gold: " + std::to_string(gold) + "|", "Coin: Some Coin|",
+                                               "Gem: Some Gem|25%"}))
         << "experience is never shown";
 }
 
