@@ -1,6 +1,8 @@
 #include "game/model/SaveRepair.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Store.h"
+#include "framework/core/DeviceStore.h"
 #include "game/data/ConfigChest.h"
 #include "game/data/ConfigHarvester.h"
 #include "game/data/ConfigMachine.h"
@@ -13,6 +15,7 @@
 #include "game/data/ConfigVehicle.h"
 #include "game/data/ConfigVineyard.h"
 #include "game/model/UserData.h"
+#include "game/services/progression/MapManager.h"
 
 #include <fmt/format.h>
 
@@ -125,6 +128,7 @@ constexpr std::string_view NoRow = "no row in the tables";
 void SaveRepair::Report(std::string_view key, std::string_view what) { Log::Warn("Save mended: {}: {}", key, what); }
 
 void SaveRepair::Run() {
+    MendPlainKeys();
     MendMapData();
     MendMapId();
     MendMachineData();
@@ -140,6 +144,9 @@ void SaveRepair::Run() {
     MendOrderData();
     MendSeaportData();
     MendPortOrderData();
+    // Last, over records whose bad entries are gone.
+    MendStartPossessions();
+    MendUnreadKeys();
 }
 
 // These records know their own damage.
@@ -198,9 +205,37 @@ void SaveRepair::MendMapId() {
     }
 }
 
+namespace {
+// The current map missing from MapData, and not as the next map of a move under way: the map start would take it for
+// one and empty the map's records. Every map up to the current one has been reached; the current one opens again
+// with the balance a map starts with.
+bool RebuildMapData(MapData& record) {
+    const auto& maps = ConfigMap::Instance().Index();
+    auto current = maps.find(UserData::MapId.Value().value_or(""));
+    // A new player, or no map to rebuild for.
+    if (current == maps.end() || record.Owner.contains(current->first)) return false;
+    if (!record.Owner.empty()) {
+        int highest = 0;
+        for (const auto& [id, economy] : record.Owner)
+            highest = std::max(highest, economy.MapId);
+        if (current->second.Index == highest + 1) return false;
+    }
+    int first = current->second.Index;
+    for (const ConfigMapData& row : ConfigMap::Instance().dataArray())
+        first = std::min(first, row.Index);
+    for (const ConfigMapData& row : ConfigMap::Instance().dataArray()) {
+        if (row.Index > current->second.Index || record.Owner.contains(row.ID)) continue;
+        double coins = row.ID == current->first && row.Index != first ? MapManager::BEGIN_MAP_COIN : 0;
+        record.Owner.insert_or_assign(row.ID, UserMapData{.MapId = row.Index, .TotalCoin = coins});
+    }
+    SaveRepair::Report("MapData", fmt::format("lost map {}; rebuilt with {} coins", current->first,
+                                              record.Owner.at(current->first).TotalCoin));
+    return true;
+}
+} // namespace
+
 void SaveRepair::MendMapData() {
     Mend(UserData::MapData, [](MapData& record) {
-        if (record.Owner.empty()) return false;
         const auto& maps = ConfigMap::Instance().Index();
         bool changed = DropEntries(
             "MapData", "map", record.Owner,
@@ -214,8 +249,10 @@ void SaveRepair::MendMapData() {
             }
             changed |= FiniteOrZero("MapData", "map " + id + " coins", economy.TotalCoin);
             changed |= FiniteOrZero("MapData", "map " + id + " coins per minute", economy.CoinPerMin);
+            changed |= Clamp("MapData", "map " + id + " coins", economy.TotalCoin, 0.0, -1.0);
+            changed |= Clamp("MapData", "map " + id + " coins per minute", economy.CoinPerMin, 0.0, -1.0);
         }
-        return changed;
+        return RebuildMapData(record) || changed;
     });
 }
 
@@ -425,6 +462,117 @@ void SaveRepair::MendTimeTravelToken() {
         for (auto& [id, count] : record)
             changed |= Clamp("TimeTravelToken", "tokens " + id, count, 0, -1);
         return changed;
+    });
+}
+
+namespace {
+// Raises the key when its value went into [low, high]; a high below low leaves the top open.
+template <class T>
+void ClampKey(ContextProperty<T>& key, T low, T high) {
+    T value = key.Value();
+    if (Clamp(key.Key(), "value", value, low, high)) key.SetAndRaise(value);
+}
+
+void FiniteKey(ContextProperty<float>& key, float fallback) {
+    float value = key.Value();
+    if (std::isfinite(value)) return;
+    SaveRepair::Report(key.Key(), fmt::format("was not a number, set to {}", fallback));
+    key.SetAndRaise(fallback);
+}
+} // namespace
+
+// A balance below zero would never be spent again; a time below zero is taken from the clock's ticks and overflows.
+// FlashSaleTriggerTick is left alone: -1 there means that no sale is running.
+void SaveRepair::MendPlainKeys() {
+    for (auto* balance : {&UserData::Gold, &UserData::Gem, &UserData::Star})
+        ClampKey<int64_t>(*balance, 0, -1);
+    for (auto* time : {&UserData::FirstLaunchGameTimeInTick, &UserData::LastOnlineTime, &UserData::GemPackFreeTime,
+                       &UserData::VipInvestorTickCooldown, &UserData::NextTimeSendLogDailyInTick})
+        ClampKey<int64_t>(*time, 0, -1);
+    for (auto* count : {&UserData::OfflineLimit, &UserData::AdsImpressionCounter, &UserData::GameSessionCounter})
+        ClampKey<int32_t>(*count, 0, -1);
+    for (auto* volume : {&UserData::MusicVolume, &UserData::SoundVolume}) {
+        FiniteKey(*volume, 1.0f);
+        ClampKey(*volume, 0.0f, 1.0f);
+    }
+    FiniteKey(UserData::AdsTotalRev, 0.0f);
+    ClampKey(UserData::AdsTotalRev, 0.0f, -1.0f);
+}
+
+void SaveRepair::MendStartPossessions() {
+    const std::string mapId = UserData::MapId.Value().value_or("");
+    auto mapData = UserData::MapData.Value();
+    // A new player, or a move under way: the map's start grants them.
+    if (!mapData || !mapData->Owner.contains(mapId)) return;
+    auto machines = UserData::MachineData.Value();
+    auto workers = UserData::NPCOfVineyardData.Value();
+    auto vehicles = UserData::VehicleData.Value();
+    auto vineyards = UserData::VineyardData.Value();
+    if (!machines || !workers || !vehicles || !vineyards) return;
+    const int index = ConfigMap::Instance().Index().at(mapId).Index;
+    bool machinesChanged = false, workersChanged = false, vehiclesChanged = false, vineyardsChanged = false;
+    auto granted = [&](const std::string& key, const std::string& id, bool& changed) {
+        Report(key, id + " was lost, granted again");
+        changed = true;
+    };
+    for (const ConfigOriginalPossessionData& row : ConfigOriginalPossession::Instance().dataArray()) {
+        if (row.FromMapIndex > index) continue;
+        const std::string& id = row.ObjectID;
+        switch (row.ObjectInProductionType) {
+        case ObjectInProductionType::Vineyard: {
+            const auto& plots = ConfigVineyard::Instance().Index();
+            auto plot = plots.find(id);
+            if (plot == plots.end() || vineyards->IsOwned(id)) break;
+            const std::string& kind = plot->second.DefaultKindVineYard;
+            if (!IsGrowableKind(kind)) break;
+            vineyards->Owner.push_back(id);
+            vineyards->KindOfVineyards.insert_or_assign(id, kind);
+            const std::string& tree = ConfigKindOfVineyard::Instance().Index().at(kind).TreeId;
+            if (!vineyards->TreeOwned.contains(tree)) vineyards->TreeOwned.insert_or_assign(tree, 1);
+            granted("VineyardData", id, vineyardsChanged);
+            break;
+        }
+        case ObjectInProductionType::NPC:
+            if (!IsKnownWorker(id) || workers->Owner.contains(id)) break;
+            workers->Owner.insert_or_assign(id, 1);
+            if (!workers->Level.contains(id)) workers->Level.insert_or_assign(id, 1);
+            granted("NPCOfVineyardData", id, workersChanged);
+            break;
+        case ObjectInProductionType::Vehicle:
+            if (!IsKnownVehicle(id) || vehicles->Owner.contains(id)) break;
+            vehicles->Owner.insert_or_assign(id, 1);
+            if (!vehicles->Level.contains(id)) vehicles->Level.insert_or_assign(id, 1);
+            granted("VehicleData", id, vehiclesChanged);
+            break;
+        case ObjectInProductionType::Machine:
+            if (!IsKnownMachine(id) || machines->IsOwned(id)) break;
+            machines->Owner.push_back(id);
+            machines->OwnerLevel.insert_or_assign(id, MachineLevel{1, 1});
+            if (std::find(machines->Opened.begin(), machines->Opened.end(), id) == machines->Opened.end())
+                machines->Opened.push_back(id);
+            granted("MachineData", id, machinesChanged);
+            break;
+        case ObjectInProductionType::Storage:
+            break;
+        }
+    }
+    if (machinesChanged) UserData::MachineData.Raise();
+    if (workersChanged) UserData::NPCOfVineyardData.Raise();
+    if (vehiclesChanged) UserData::VehicleData.Raise();
+    if (vineyardsChanged) UserData::VineyardData.Raise();
+}
+
+// A stored text that did not read leaves the key at its default (the save system says so), but the text itself would
+// stay, to be refused again at every start until the key next changes.
+void SaveRepair::MendUnreadKeys() {
+    Store* store = DeviceStore::Get();
+    if (!store) return;
+    UserData::ForEachKey([&](auto& key) {
+        auto stored = store->Get(key.Key());
+        Property* property = key.RawData();
+        if (!stored || !property || *stored == property->Text()) return;
+        Report(key.Key(), "the saved text did not read; saved again as it is now");
+        key.Raise();
     });
 }
 

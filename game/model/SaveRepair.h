@@ -12,8 +12,12 @@ public:
     // Every check below, in order.
     static void Run();
 
+    // Balances, counters and times below zero, volumes outside 0 to 1 and numbers that are not numbers.
+    static void MendPlainKeys();
     // An unknown or empty MapId becomes the highest map reached that exists; with none reached it stays empty.
     static void MendMapId();
+    // A lost MapData beside a known MapId is rebuilt: the map start would otherwise take the map for one being moved
+    // to, and empty its records.
     static void MendMapData();
     static void MendMachineData();
     static void MendNPCManagerData();
@@ -28,6 +32,10 @@ public:
     static void MendOrderData();
     static void MendSeaportData();
     static void MendPortOrderData();
+    // What every map starts with is never sold: one missing from the current map's records is granted again.
+    static void MendStartPossessions();
+    // A key whose saved text did not read is saved again as it now is.
+    static void MendUnreadKeys();
 
     // "Save mended: <key>: <what>", for the checks of every record.
     static void Report(std::string_view key, std::string_view what);

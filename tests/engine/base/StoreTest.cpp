@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -258,6 +259,59 @@ TEST_F(StoreTest, AReadOnlyFolderIsReportedAndTheLastGoodSaveKept) {
             files += entry.path().filename() == "save.db";
         auto store = Store::Open(_folder, nullptr);
         return files == 1 && store && store->Get("coins") == "500" && store->Keys().size() == 1 ? 0 : 14;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The disk fills: the commit fails and is reported once, the file keeps the last frame saved whole, and once there is
+// room again the same keys land. A limit on the size of a file stands in for the full disk.
+TEST_F(StoreTest, AFullDiskKeepsTheLastGoodSaveAndSavesAgainOnceThereIsRoom) {
+    int result = InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        auto store = Store::Open(_folder, nullptr);
+        if (!store) return 10;
+        const std::string padding(3000, 'p');
+        store->Set("coins", "1");
+        store->Set("goods", "1" + padding);
+        store->Commit();
+        uintmax_t largest = 0;
+        for (const auto& entry : fs::directory_iterator(_folder))
+            largest = std::max(largest, entry.file_size());
+        rlimit room{};
+        ::getrlimit(RLIMIT_FSIZE, &room);
+        rlimit full = room;
+        full.rlim_cur = largest + 32 * 1024;
+        if (::setrlimit(RLIMIT_FSIZE, &full) != 0) return 11;
+        const int errors = Log::ErrorCount();
+        int saved = 1, n = 1;
+        while (!store->LastCommitFailed() && n < 10000) {
+            ++n;
+            store->Set("coins", std::to_string(n));
+            store->Set("goods", std::to_string(n) + padding);
+            store->Commit();
+            if (!store->LastCommitFailed()) saved = n;
+        }
+        if (!store->LastCommitFailed()) return 12;
+        store->Commit();
+        if (Log::ErrorCount() != errors + 1) return 13;
+        // What another reader finds on the disk meanwhile: the last whole frame.
+        auto onDisk = [&](const char* key) {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2((_folder / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt* stmt = nullptr;
+            std::string value;
+            sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &stmt, nullptr);
+            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            sqlite3_finalize(stmt);
+            sqlite3_close(db);
+            return value;
+        };
+        if (onDisk("coins") != std::to_string(saved) || onDisk("goods") != std::to_string(saved) + padding) return 14;
+        if (::setrlimit(RLIMIT_FSIZE, &room) != 0) return 15;
+        store->Commit();
+        if (store->LastCommitFailed()) return 16;
+        return onDisk("coins") == std::to_string(n) ? 0 : 17;
     });
     EXPECT_EQ(result, 0);
 }

@@ -136,3 +136,46 @@ TEST_F(SaveRepairTest, AMapIdWithNoRowBecomesTheHighestMapReached) {
         EXPECT_FALSE(UserData::MapData.Value()->Owner.contains("gone"));
     }
 }
+
+// The map start would take a known map missing from MapData for a move under way, and empty the map's records.
+TEST_F(SaveRepairTest, ALostMapEconomyIsRebuiltAndLostStartPossessionsGrantedAgain) {
+    Sheet("ConfigOriginalPossession",
+          "ID\tObjectInProductionType\tObjectID\tFromMapIndex\n"
+          "1\t0\tplot1\t1\n2\t4\tpress\t1\n3\t3\tbarrow\t1\n4\t2\tcutter\t2\n5\t4\tblender\t3\n");
+    const std::string machines =
+        R"({"Owner":["blender"],"Opened":["blender"],"OwnerLevel":{"blender":{"Item1":4,"Item2":1}}})";
+    Saved("MapId", "map2");
+    Saved("MapData", "{cut sho");
+    Saved("MachineData", machines);
+    Saved("Gold", "-40");
+    Saved("TimeTravelToken", "[1, 2");
+    LoadSave();
+    auto maps = UserData::MapData.Value();
+    ASSERT_EQ(maps->Owner.size(), 2u);
+    EXPECT_EQ(maps->Owner.at("map1").MapId, 1);
+    EXPECT_EQ(maps->Owner.at("map1").TotalCoin, 0);
+    EXPECT_EQ(maps->Owner.at("map2").TotalCoin, 10000);
+    EXPECT_EQ(UserData::MapId.Value(), "map2");
+    auto owned = UserData::MachineData.Value();
+    EXPECT_EQ(owned->Owner, (std::vector<std::string>{"blender", "press"}));
+    EXPECT_EQ(owned->OwnerLevel.at("blender"), (MachineLevel{4, 1}));
+    EXPECT_EQ(UserData::VineyardData.Value()->KindOfVineyards.at("plot1"), "red");
+    EXPECT_EQ(UserData::VineyardData.Value()->TreeOwned.at("redTree"), 1);
+    EXPECT_EQ(UserData::VehicleData.Value()->Owner.at("barrow"), 1);
+    EXPECT_EQ(UserData::NPCOfVineyardData.Value()->Owner.at("cutter"), 1);
+    EXPECT_EQ(UserData::Gold.Value(), 0);
+    // A text that did not read is not left on the disk to be refused at every start.
+    EXPECT_EQ(Stored("TimeTravelToken"), "{}");
+    EXPECT_TRUE(Logged("Save mended: MapData: lost map map2; rebuilt"));
+    EXPECT_TRUE(Logged("Save mended: MachineData: press was lost, granted again"));
+
+    // A move under way to map2 grants nothing: the map's start does, after emptying the records.
+    NextRun();
+    Saved("MapData", R"({"Owner":{"map1":{"MapId":1,"TotalCoin":5.0}}})");
+    Saved("MachineData", machines);
+    store->Delete("VineyardData");
+    LoadSave();
+    EXPECT_EQ(UserData::MachineData.Value()->Owner, std::vector<std::string>{"blender"});
+    EXPECT_FALSE(UserData::MapData.Value()->Owner.contains("map2"));
+    EXPECT_TRUE(UserData::VineyardData.Value()->Owner.empty());
+}
