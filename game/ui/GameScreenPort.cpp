@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/progression/TutorialManager.h"
 #include "game/ui/chest/Screen_OpenChestView.h"
 #include "game/ui/common/BlockUIView.h"
 #include "game/ui/economy/Screen_FactoryInfoView.h"
@@ -106,6 +107,9 @@ void GameScreenPort::RemoveTutorialBlocker() {
 void GameScreenPort::ShowTutorial(bool useRightNpc) {
     auto* manager = Quillon::UI::ViewManager::Instance();
     if (!manager) return;
+    // A step that holds the player to one button holds the back key too: else it would close the screen that button
+    // is on, and leave the step waiting for a tap that can no longer come.
+    manager->SetBackKeyBlocker([] { return TutorialManager::Instance().IsBlockInteract(); });
     if (auto* speech = manager->GetCurrentViewAs<Screen_TutorialView>(ViewLayerType::Tutorial)) {
         speech->RefreshView(useRightNpc);
         return;

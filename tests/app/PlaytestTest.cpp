@@ -78,6 +78,8 @@ TEST_F(PlaytestTest, EveryCommandGetsOneLineAndBadOnesSayWhy) {
         {"type Hello there", nullptr},
         {"type", "expects TEXT"},
         {"away 60", nullptr},
+        {"monkey 2", nullptr},
+        {"monkey", "expects S"},
         {"get", "expects KEY"},
         {"press Nothing", "no reachable button"},
         {"stats now", "unexpected"},

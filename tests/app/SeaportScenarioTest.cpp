@@ -22,6 +22,20 @@ struct SeaportScenarioTest : GameScenarioFixture {
         return Record("SeaportData").value("NextCurrentPhaseToUnlock", 0) >= phase;
     }
 
+    // A player on Copper Creek with every lesson behind them, 500K coins and the first presses.
+    static void OnTheSecondMapWithTheTutorialDone(Store& store) {
+        Json tutorial = Json::parse(R"({"CurrentStep":0,"NonBlockingSteps":[],"WaitingSteps":[],"Completed":[]})");
+        for (int step = 1; step <= 51; ++step)
+            tutorial["Completed"].push_back(step);
+        tutorial["HireWorkerAttributeRemainingTime"] = 0;
+        store.Set("TutorialData", DumpJson(tutorial));
+        store.Set("MapId", "Map_2");
+        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
+                             R"("Map_2":{"MapId":2,"TotalCoin":500000,"CoinPerMin":100}}})");
+        store.Set("MachineData", R"({"Owner":["SortAndCleanMachine_1","PackingMachine","CrusherMachine_1",)"
+                                 R"("CrusherMachine_2"],"Opened":[],"OwnerLevel":{}})");
+    }
+
     bool Passed(int step) {
         const Json completed = Record("TutorialData").value("Completed", Json::array());
         return std::find(completed.begin(), completed.end(), step) != completed.end();
@@ -76,16 +90,7 @@ TEST_F(SeaportScenarioTest, PortOrdersAreLoadedAcrossARestartSkippedClaimedAndCa
     Start();
     Do("wait 8");
     EditSave([](Store& store) {
-        Json tutorial = Json::parse(R"({"CurrentStep":0,"NonBlockingSteps":[],"WaitingSteps":[],"Completed":[]})");
-        for (int step = 1; step <= 51; ++step)
-            tutorial["Completed"].push_back(step);
-        tutorial["HireWorkerAttributeRemainingTime"] = 0;
-        store.Set("TutorialData", DumpJson(tutorial));
-        store.Set("MapId", "Map_2");
-        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
-                             R"("Map_2":{"MapId":2,"TotalCoin":500000,"CoinPerMin":100}}})");
-        store.Set("MachineData", R"({"Owner":["SortAndCleanMachine_1","PackingMachine","CrusherMachine_1",)"
-                                 R"("CrusherMachine_2"],"Opened":[],"OwnerLevel":{}})");
+        OnTheSecondMapWithTheTutorialDone(store);
         // No card is owned: the first comes back with the finished seaport, and the offers are drawn from it.
         store.Set("SeaportData", R"({"CurrentPhaseToUnlock":2,"NextCurrentPhaseToUnlock":2,"UnlockToPhaseId":2,)"
                                  R"("BuildSeaportComplete":true,"CurrentProduct":200,"CurrentFood":100,)"
@@ -176,16 +181,7 @@ TEST_F(SeaportScenarioTest, TheBotCancelsAnOrderPastSavingAndRunsThePortByItself
     Start();
     Do("wait 8");
     auto startOfPlay = [](Store& store) {
-        Json tutorial = Json::parse(R"({"CurrentStep":0,"NonBlockingSteps":[],"WaitingSteps":[],"Completed":[]})");
-        for (int step = 1; step <= 51; ++step)
-            tutorial["Completed"].push_back(step);
-        tutorial["HireWorkerAttributeRemainingTime"] = 0;
-        store.Set("TutorialData", DumpJson(tutorial));
-        store.Set("MapId", "Map_2");
-        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
-                             R"("Map_2":{"MapId":2,"TotalCoin":500000,"CoinPerMin":100}}})");
-        store.Set("MachineData", R"({"Owner":["SortAndCleanMachine_1","PackingMachine","CrusherMachine_1",)"
-                                 R"("CrusherMachine_2"],"Opened":[],"OwnerLevel":{}})");
+        OnTheSecondMapWithTheTutorialDone(store);
         store.Set("Gold", "100");
         store.Set("SeaportData", R"({"CurrentPhaseToUnlock":2,"NextCurrentPhaseToUnlock":2,"UnlockToPhaseId":2,)"
                                  R"("BuildSeaportComplete":true,"CurrentProduct":200,"CurrentFood":100,)"

@@ -227,13 +227,13 @@ void Playtest::Serve(std::istream& in, std::ostream& out) {
 
 const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Handlers() {
     static const std::map<std::string, Handler, std::less<>> handlers = {
-        {"wait", &Playtest::Wait},     {"look", &Playtest::Look},   {"tap", &Playtest::Tap},
-        {"hold", &Playtest::Hold},     {"drag", &Playtest::Drag},   {"pinch", &Playtest::Pinch},
-        {"wheel", &Playtest::Wheel},   {"back", &Playtest::Back},   {"type", &Playtest::Type},
-        {"press", &Playtest::Press},   {"away", &Playtest::Away},   {"get", &Playtest::Get},
-        {"shot", &Playtest::Shot},     {"stats", &Playtest::Stats}, {"ads", &Playtest::Ads},
-        {"events", &Playtest::Events}, {"touch", &Playtest::Touch}, {"play", &Playtest::Play},
-        {"income", &Playtest::Income},
+        {"wait", &Playtest::Wait},     {"look", &Playtest::Look},      {"tap", &Playtest::Tap},
+        {"hold", &Playtest::Hold},     {"drag", &Playtest::Drag},      {"pinch", &Playtest::Pinch},
+        {"wheel", &Playtest::Wheel},   {"back", &Playtest::Back},      {"type", &Playtest::Type},
+        {"press", &Playtest::Press},   {"away", &Playtest::Away},      {"get", &Playtest::Get},
+        {"shot", &Playtest::Shot},     {"stats", &Playtest::Stats},    {"ads", &Playtest::Ads},
+        {"events", &Playtest::Events}, {"touch", &Playtest::Touch},    {"play", &Playtest::Play},
+        {"income", &Playtest::Income}, {"clock", &Playtest::SetClock}, {"monkey", &Playtest::Monkey},
     };
     return handlers;
 }
@@ -548,6 +548,77 @@ void Playtest::Play(Args& args, Reply&) {
     if (!_bot->Play(seconds, ads, error)) args.Fail(error);
 }
 
+// Random input with no sense in it, from a source of its own so that the game's draws stay as they were. Most taps
+// land on a reachable button, the rest anywhere; the answer counts what was done.
+void Playtest::Monkey(Args& args, Reply& reply) {
+    double seconds = 0;
+    if (!args.Seconds("S", seconds, LongestWait) || !args.End()) return;
+    if (_monkey == 0) _monkey = _options.seed * 0x9E3779B97F4A7C15ull + 1;
+    auto next = [this] {
+        uint64_t z = (_monkey += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    auto unit = [&] { return static_cast<double>(next() >> 11) * 0x1.0p-53; };
+    auto anywhere = [&] {
+        return glm::vec2(static_cast<float>(unit() * (Screen::Width() - 1)),
+                         static_cast<float>(unit() * (Screen::Height() - 1)));
+    };
+    const int64_t end = _loop->Frames() + static_cast<int64_t>(std::llround(seconds / _options.frame));
+    std::map<std::string, int> done;
+    while (_loop->Frames() < end && !Finished()) {
+        const double roll = unit();
+        if (roll < 0.6) {
+            std::vector<UISystem::ButtonInfo> buttons;
+            for (UISystem::ButtonInfo& button : UISystem::Buttons(_game->GetScene()))
+                if (button.reachable) buttons.push_back(std::move(button));
+            if (buttons.empty()) continue;
+            const glm::vec4 r = buttons[next() % buttons.size()].rect;
+            glm::vec2 p(r.x + static_cast<float>(unit()) * r.z, r.y + static_cast<float>(unit()) * r.w);
+            p = glm::clamp(p, glm::vec2(0), glm::vec2(Screen::Width() - 1, Screen::Height() - 1));
+            TapAt(p);
+            ++done["buttons"];
+        } else if (roll < 0.72) {
+            TapAt(anywhere());
+            ++done["taps"];
+        } else if (roll < 0.78) {
+            const glm::vec2 p = anywhere();
+            QueuePointer(InputEvent::Kind::PointerDown, 0, p);
+            RunFor(0.2 + unit() * 2);
+            QueuePointer(InputEvent::Kind::PointerUp, 0, p);
+            RunFrame();
+            ++done["holds"];
+        } else if (roll < 0.88) {
+            Stroke({{anywhere(), anywhere()}});
+            ++done["drags"];
+        } else if (roll < 0.9) {
+            Stroke({{anywhere(), anywhere()}, {anywhere(), anywhere()}});
+            ++done["pinches"];
+        } else if (roll < 0.95) {
+            InputEvent event;
+            event.kind = InputEvent::Kind::Back;
+            Queue(std::move(event));
+            RunFrame();
+            ++done["backs"];
+        } else if (roll < 0.97) {
+            // A minute to a few hours away.
+            _events->Push(HostEvent::Kind::Background);
+            RunFrame();
+            _clock->Advance(60 + unit() * unit() * 4 * 3600);
+            _events->Push(HostEvent::Kind::Foreground);
+            RunFrame();
+            ++done["away"];
+        } else {
+            RunFor(1 + unit() * 9);
+        }
+        // A pause between two moves, as short as a frame or as long as a second.
+        RunFor(unit() * unit());
+    }
+    for (const auto& [what, count] : done)
+        reply.answer[what] = count;
+}
+
 void Playtest::Wait(Args& args, Reply&) {
     double seconds = 0;
     if (!args.Seconds("S", seconds, LongestWait) || !args.End()) return;
@@ -562,6 +633,20 @@ void Playtest::Away(Args& args, Reply&) {
     _clock->Advance(seconds);
     _events->Push(HostEvent::Kind::Foreground);
     RunFrame();
+}
+
+// As when the player sets the device's time by hand: the wall clock jumps, the frames go on as before.
+void Playtest::SetClock(Args& args, Reply& reply) {
+    if (!args.AtEnd()) {
+        std::string text;
+        int64_t local = 0;
+        if (!args.Rest("TIME", text)) return;
+        if (!ticks::ParseIso(text, local))
+            return (void)args.Fail("expects a time such as 2026-01-05T12:00:00, not " + text);
+        _clock->SetLocal(local);
+        RunFrame();
+    }
+    reply.answer["clock"] = ticks::FormatIso(_clock->LocalTicks());
 }
 
 // Pictures

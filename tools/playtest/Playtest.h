@@ -91,6 +91,7 @@ private:
     void Press(Args& args, Reply& reply);
     void Touch(Args& args, Reply& reply);
     void Away(Args& args, Reply& reply);
+    void SetClock(Args& args, Reply& reply);
     void Get(Args& args, Reply& reply);
     void Shot(Args& args, Reply& reply);
     void Stats(Args& args, Reply& reply);
@@ -98,6 +99,7 @@ private:
     void Events(Args& args, Reply& reply);
     void Income(Args& args, Reply& reply);
     void Play(Args& args, Reply& reply);
+    void Monkey(Args& args, Reply& reply);
 
     void TapAt(glm::vec2 point);
     // Whether a tap at the point reaches the map, with no screen's widget over it.
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<Window> _view; // made by the first screenshot
     std::unique_ptr<PlayBot> _bot; // made by the first `play`, and kept: it remembers what it tried
     std::vector<double> _workMicros;
+    uint64_t _monkey = 0; // state of the monkey's own random source, seeded by its first use
     // What the current map's balance gained since `income` was last asked, purchases aside.
     struct Earnings {
         double coins = 0;

@@ -64,6 +64,25 @@ void EnsureCoins(double need) {
 
 void Focus(const std::string& id) { WorldPort::Get().Focus(id, false, true); }
 
+// Whether the order for the phase is on its way, delivered, or behind the seaport already.
+bool BuildOrderTaken(const SeaportData& seaport, int phase) {
+    if (seaport.BuildSeaportComplete || seaport.NextCurrentPhaseToUnlock > phase) return true;
+    const auto& orders = *UserData::OrderData.Value();
+    auto build = [](const auto& order) { return order && order->OrderType == OrderBy::BuildSeaport; };
+    return std::any_of(orders.OrdersInDelivery.begin(), orders.OrdersInDelivery.end(), build) ||
+           std::any_of(orders.OrdersCompleted.begin(), orders.OrdersCompleted.end(), build);
+}
+
+// A phase's build that has not ended, as when the clock was set back after it did: its steps wait, and the seaport
+// brings them again when the build ends.
+bool HoldUntilBuilt(const SeaportData& seaport, int phase) {
+    if (seaport.CurrentPhaseToUnlock != phase || seaport.TriggerBuildComplete || seaport.TriggerBuildTime <= 0)
+        return false;
+    Data().CurrentStep = Step::None;
+    Save();
+    return true;
+}
+
 int UpgradeLevel(const std::string& machineId) {
     const auto& levels = UserData::MachineData.Value()->OwnerLevel;
     auto it = levels.find(machineId);
@@ -213,11 +232,23 @@ bool TutorialManager::CheckAlreadyCompleted(Step step) {
         MarkDone({Step::HirePlanter1, Step::HirePlanter2, Step::HirePlanter3}, false);
         return true;
     }
+    // The harbormaster's order may have been taken from the orders screen before these steps came round.
+    case Step::SeaportAcceptFirstOrder1:
+    case Step::SeaportAcceptFirstOrder2:
+        if (!BuildOrderTaken(seaport, 0)) return false;
+        MarkDone({Step::SeaportAcceptFirstOrder1, Step::SeaportAcceptFirstOrder2}, true);
+        return true;
+    case Step::SeaportAcceptSecondOrder1:
+    case Step::SeaportAcceptSecondOrder2:
+        if (!BuildOrderTaken(seaport, 1)) return false;
+        MarkDone({Step::SeaportAcceptSecondOrder1, Step::SeaportAcceptSecondOrder2}, true);
+        return true;
     case Step::SeaportCompleteFirstOrder1:
         if (phase < 1 && !(phase == 0 && building)) return false;
         MarkDone({Step::SeaportCompleteFirstOrder1, Step::SeaportCompleteFirstOrder2}, true);
         return true;
     case Step::SeaportCompleteFirstBuild1:
+        if (HoldUntilBuilt(seaport, 0)) return true;
         if (phase != 1) return false;
         MarkDone({Step::SeaportCompleteFirstBuild1, Step::SeaportCompleteFirstBuild2}, true);
         return true;
@@ -226,6 +257,7 @@ bool TutorialManager::CheckAlreadyCompleted(Step step) {
         MarkDone({Step::SeaportCompleteSecondOrder1, Step::SeaportCompleteSecondOrder2}, true);
         return true;
     case Step::SeaportCompleteSecondBuild1:
+        if (HoldUntilBuilt(seaport, 1)) return true;
         if (phase != 2) return false;
         MarkDone({Step::SeaportCompleteSecondBuild1, Step::SeaportCompleteSecondBuild2}, true);
         return true;

@@ -6,6 +6,9 @@
 #include "game/ui/markers/MarkerData.h"
 #include "game/ui/orders/OrderCardParts.h"
 
+#include <algorithm>
+#include <cstdint>
+
 REGISTER_COMPONENT(BuildingSeaportUIFollowTarget)
 
 using OrderCardParts::SetShown;
@@ -45,7 +48,10 @@ void BuildingSeaportUIFollowTarget::Tick() {
 void BuildingSeaportUIFollowTarget::UpdatePercent(int cooldown) {
     const int buildTime = _configSeaportUnlockData.BuildTime;
     if (!PercentTxt || buildTime <= 0) return;
-    PercentTxt->Value = std::to_string((buildTime - cooldown) * 100 / buildTime) + "%";
+    // Once the clock has been set back the wait left may be far longer than the build: worked out in 64 bits, and
+    // kept between none and all of it.
+    const int64_t done = (static_cast<int64_t>(buildTime) - cooldown) * 100 / buildTime;
+    PercentTxt->Value = std::to_string(std::clamp<int64_t>(done, 0, 100)) + "%";
 }
 
 void BuildingSeaportUIFollowTarget::OnClick() { Markers::Call(_action); }

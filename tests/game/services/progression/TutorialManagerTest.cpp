@@ -262,7 +262,8 @@ TEST_F(TutorialTest, AStepThePlayerIsAlreadyPastIsMarkedDoneInsteadOfShown) {
     EXPECT_EQ(log->logged, (std::vector<std::pair<Step, bool>>{{Step::SeaportCompleteFirstOrder1, true}}));
     EXPECT_EQ(screens->speeches, 0);
 
-    // Still in phase 0: the build lesson is shown.
+    // The build's time is out but the phase is still 0: the build lesson is shown.
+    seaport.TriggerBuildComplete = true;
     tutorial.AddTutorial(Step::SeaportCompleteFirstBuild1);
     tutorial.CheckStartWaitingTutorial();
     EXPECT_EQ(Data().CurrentStep, Step::SeaportCompleteFirstBuild1);

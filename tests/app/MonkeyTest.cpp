@@ -1,0 +1,155 @@
+// Random input from a player who makes no sense of the game, and what it must not do: leave a step of the guide
+// waiting for a tap that can no longer come, log an error, or leave the bot unable to play on.
+#include "GameScenarioFixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+struct MonkeyTest : GameScenarioFixture {
+    int Step() { return Record("TutorialData").value("CurrentStep", -1); }
+    bool Passed(int step) {
+        const Json completed = Record("TutorialData").value("Completed", Json::array());
+        return std::find(completed.begin(), completed.end(), step) != completed.end();
+    }
+    // What the current map's balance holds.
+    double Coins() {
+        const Json maps = Record("MapData").value("Owner", Json::object());
+        const std::string map = Text("MapId");
+        return maps.contains(map) ? maps[map].value("TotalCoin", 0.0) : 0.0;
+    }
+    // What the player owns, counted roughly: a purchase of any kind makes one of the records longer.
+    size_t Possessions() {
+        size_t size = 0;
+        for (const char* key : {"MachineData", "VehicleData", "NPCOfVineyardData", "VineyardData", "MapData"})
+            size += Text(key).size();
+        return size;
+    }
+};
+
+} // namespace
+
+// The guide's step in the vineyard's screen holds every other button down; the back key must not close the screen.
+TEST_F(MonkeyTest, TheBackKeyLeavesTheScreenOfAHeldStepUp) {
+    Start();
+    for (int i = 0; i < 80 && Step() != 5; ++i) {
+        playtest->Execute("wait 0.5");
+        playtest->Execute("press CompleteTutorial");
+    }
+    ASSERT_EQ(Step(), 5) << "the guide never asked for the vineyard";
+    Do("wait 1");
+    Do("touch Vineyard_1");
+    Do("wait 1");
+    ASSERT_EQ(Step(), 6);
+    ASSERT_TRUE(Shows("Screen_VineYardInfo"));
+    Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("Screen_VineYardInfo")) << "the back key closed the screen the step is in";
+    EXPECT_TRUE(Do("press Button").value("ok", false)) << "the hire button the step lifts";
+}
+
+// A player who took the harbormaster's order from the orders screen before the seaport's lessons reached it is not
+// asked to take it again: those two steps pass at once.
+TEST_F(MonkeyTest, TheHarbormastersStepsPassWhenHisOrderIsAlreadyTaken) {
+    frame = 0.1;
+    Start();
+    Do("wait 8");
+    EditSave([](Store& store) {
+        store.Set("TutorialData", TutorialDoneTo(51));
+        store.Set("MapId", "Map_2");
+        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
+                             R"("Map_2":{"MapId":2,"TotalCoin":500000,"CoinPerMin":100}}})");
+        store.Set("MachineData", R"({"Owner":["SortAndCleanMachine_1","PackingMachine","CrusherMachine_1",)"
+                                 R"("CrusherMachine_2"],"Opened":[],"OwnerLevel":{}})");
+    });
+    // The seaport opens on the second map and its build order comes in; the player takes it from the orders screen.
+    auto taken = [&] {
+        for (const auto& order : Record("OrderData").value("OrdersInDelivery", Json::array()))
+            if (order.value("OrderType", -1) == 1) return true;
+        return false;
+    };
+    for (int i = 0; i < 40 && !taken(); ++i) {
+        playtest->Execute("wait 1");
+        if (!Shows("Popup_OrderInfo")) playtest->Execute("press Order");
+        playtest->Execute("wait 0.5");
+        playtest->Execute(i % 3 == 2 ? "press Right" : "press Accept");
+    }
+    ASSERT_TRUE(taken()) << "no build order taken";
+    // Only now do the lessons reach the order.
+    EditSave([](Store& store) {
+        Json tutorial = Json::parse(TutorialDoneTo(51));
+        auto& done = tutorial["Completed"];
+        done.erase(std::remove_if(done.begin(), done.end(),
+                                  [](const Json& step) { return step.get<int>() >= 32 && step.get<int>() <= 44; }),
+                   done.end());
+        tutorial["CurrentStep"] = 32;
+        store.Set("TutorialData", DumpJson(tutorial));
+    });
+    Do("wait 15");
+    EXPECT_TRUE(Passed(32) && Passed(33)) << Text("TutorialData");
+    EXPECT_NE(Step(), 32);
+    EXPECT_NE(Step(), 33);
+}
+
+// The clock set back while the guide waits for a finished phase: the phase is building again, so its steps wait for
+// it to end rather than hold the player to a button that is not there.
+TEST_F(MonkeyTest, TheStepsOfAFinishedPhaseWaitWhenTheClockWentBack) {
+    frame = 0.1;
+    Start();
+    Do("wait 8");
+    EditSave([](Store& store) {
+        Json tutorial = Json::parse(TutorialDoneTo(51));
+        auto& done = tutorial["Completed"];
+        done.erase(std::remove_if(done.begin(), done.end(),
+                                  [](const Json& step) { return step.get<int>() >= 36 && step.get<int>() <= 44; }),
+                   done.end());
+        tutorial["CurrentStep"] = 37;
+        store.Set("TutorialData", DumpJson(tutorial));
+        store.Set("MapId", "Map_2");
+        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
+                             R"("Map_2":{"MapId":2,"TotalCoin":500000,"CoinPerMin":100}}})");
+        // The build was started a year after the clock now stands.
+        Json seaport = Read(store, "SeaportData");
+        seaport["TriggerBuildTime"] = 639400000000000000;
+        seaport["TriggerBuildComplete"] = false;
+        seaport["CurrentPhaseToUnlock"] = 0;
+        seaport["NextCurrentPhaseToUnlock"] = 1;
+        seaport["UnlockToPhaseId"] = 1;
+        store.Set("SeaportData", DumpJson(seaport));
+    });
+    Do("wait 15");
+    EXPECT_NE(Step(), 36);
+    EXPECT_NE(Step(), 37);
+    EXPECT_FALSE(Passed(36) || Passed(37)) << "the steps come again when the build ends";
+    const double coins = Coins();
+    const size_t owned = Possessions();
+    ASSERT_TRUE(Play(120));
+    EXPECT_TRUE(Coins() > coins || Possessions() != owned) << "the bot is held";
+}
+
+// Game seconds of each part below; fewer under the sanitizers, which run the game ten times slower.
+#ifdef SUNPRESS_SANITIZED
+constexpr int FirstSeconds = 600, MonkeySeconds = 90, PlaySeconds = 90;
+#else
+constexpr int FirstSeconds = 900, MonkeySeconds = 300, PlaySeconds = 300;
+#endif
+
+// Minutes of random input on a save some way into the first map: no error line, and the bot plays on from there,
+// in the same run and after a restart.
+TEST_F(MonkeyTest, TheBotPlaysOnAfterTheMonkey) {
+    frame = 0.1;
+    Start();
+    ASSERT_TRUE(Play(FirstSeconds));
+    for (bool restart : {false, true}) {
+        Do("monkey " + std::to_string(MonkeySeconds));
+        EXPECT_EQ(Do("stats").value("errors", -1), 0);
+        if (restart) Start();
+        const double coins = Coins();
+        const size_t owned = Possessions();
+        ASSERT_TRUE(Play(PlaySeconds));
+        EXPECT_TRUE(Coins() > coins || Possessions() != owned)
+            << "the bot made no progress after the monkey" << (restart ? " and a restart" : "");
+        EXPECT_EQ(Do("stats").value("errors", -1), 0);
+    }
+}
