@@ -374,10 +374,10 @@ void Animator::ApplyPose() {
 
 Node* Animator::Resolve(const std::string& path) {
     if (path.empty()) return &GetNode();
-    auto it = _nodes.find(path);
+    auto it = _nodes.find(&path);
     if (it != _nodes.end() && it->second && it->second->IsChildOf(&GetNode())) return it->second.Get();
     Node* node = GetNode().Find(path);
-    _nodes[path] = Ref<Node>(node);
+    _nodes[&path] = Ref<Node>(node);
     return node;
 }
 

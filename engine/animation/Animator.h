@@ -124,6 +124,7 @@ private:
     std::vector<glm::vec4> _snapshot;
     // Bumped by Play and by a new controller, so that a step can tell it was overtaken.
     uint32_t _plays = 0;
-    std::unordered_map<std::string, Ref<Node>> _nodes;
+    // By the address of a track's path: the controller, held above, keeps its clips' paths where they are.
+    std::unordered_map<const std::string*, Ref<Node>> _nodes;
 };
 BOOST_DESCRIBE_STRUCT(Animator, (Component), (Controller, Speed, UnscaledTime))

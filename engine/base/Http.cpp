@@ -125,15 +125,16 @@ HttpRequest::~HttpRequest() { HttpTransfer::Release(*this); }
 
 void HttpRequest::Abort() { HttpTransfer::Abort(*this); }
 
-Http::Request Http::Get(std::string url, HttpRequest::Callback onDone, HttpOptions options) {
-    return Start(std::move(url), nullptr, std::move(onDone), std::move(options));
+Http::Request Http::Get(std::string url, HttpRequest::Callback onDone, const HttpOptions& options) {
+    return Start(std::move(url), nullptr, std::move(onDone), options);
 }
 
-Http::Request Http::Post(std::string url, std::string body, HttpRequest::Callback onDone, HttpOptions options) {
-    return Start(std::move(url), &body, std::move(onDone), std::move(options));
+Http::Request Http::Post(std::string url, std::string body, HttpRequest::Callback onDone, const HttpOptions& options) {
+    return Start(std::move(url), &body, std::move(onDone), options);
 }
 
-Http::Request Http::Start(std::string url, std::string* body, HttpRequest::Callback onDone, HttpOptions options) {
+Http::Request Http::Start(std::string url, std::string* body, HttpRequest::Callback onDone,
+                          const HttpOptions& options) {
     Request request(new HttpRequest);
     request->_url = std::move(url);
     request->_onDone = std::move(onDone);

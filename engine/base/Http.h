@@ -68,9 +68,10 @@ public:
     using Request = std::shared_ptr<HttpRequest>;
 
     // The request runs to its end even when the caller lets go of the handle; onDone is called once, from Poll.
-    static Request Get(std::string url, HttpRequest::Callback onDone = {}, HttpOptions options = {});
+    static Request Get(std::string url, HttpRequest::Callback onDone = {}, const HttpOptions& options = {});
     // The body is sent as raw bytes; a "Content-Type: ..." header in the options names it.
-    static Request Post(std::string url, std::string body, HttpRequest::Callback onDone = {}, HttpOptions options = {});
+    static Request Post(std::string url, std::string body, HttpRequest::Callback onDone = {},
+                        const HttpOptions& options = {});
 
     // Advances every request without blocking and calls the callbacks of those that ended.
     static void Poll();
@@ -79,5 +80,5 @@ public:
     static void Shutdown();
 
 private:
-    static Request Start(std::string url, std::string* body, HttpRequest::Callback onDone, HttpOptions options);
+    static Request Start(std::string url, std::string* body, HttpRequest::Callback onDone, const HttpOptions& options);
 };

@@ -188,11 +188,14 @@ bool Window::Translate(const SDL_Event& event, HostEvent& out) {
 
 bool Window::TranslateWindow(const SDL_Event& event, HostEvent& out) {
     switch (event.window.event) {
+    // Some desktops only hide a minimised window, and show it again on restore; either way no one sees it.
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
         out.kind = HostEvent::Kind::Background;
         return true;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
         out.kind = HostEvent::Kind::Foreground;
         return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -29,7 +29,7 @@ struct ProfilePoint {
 class Builder {
 public:
     // A convex polygon, turned so that its front faces away from `inside`.
-    void Face(std::vector<glm::vec3> points, const glm::vec3& inside) {
+    void Face(const std::vector<glm::vec3>& points, const glm::vec3& inside) {
         std::vector<glm::vec3> pts;
         for (auto& p : points)
             if (pts.empty() || glm::distance(pts.back(), p) > 1e-6f) pts.push_back(p);

@@ -43,7 +43,7 @@ void Component::RunEnabled() {
     if (!_enabled || _enabledHookRan || _destroyed || !_node->ActiveInHierarchy()) return;
     _enabledHookRan = true;
     // One that waited in an inactive tree may start now.
-    if (!_started) _node->_scene->_waitingDirty = true;
+    if (!_started) _node->_scene->_pendingStart.push_back(this);
     OnEnabled();
 }
 

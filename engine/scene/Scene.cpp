@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 Scene* g_current = nullptr;
@@ -51,9 +52,13 @@ void Scene::RebuildRootView() {
         _rootView.push_back(root.get());
 }
 
+// A hook found empty on one component is empty on every component of its type, so a new one of a known type never
+// joins that hook's list. Most of the scene's components are of such types, many in trees that are never shown.
 void Scene::Register(Component& component) {
-    for (auto& users : _hookUsers)
-        users.push_back(&component);
+    if (auto known = _unusedHooksByType.find(typeid(component)); known != _unusedHooksByType.end())
+        component._unusedHooks |= known->second;
+    for (int i = 0; i < 3; ++i)
+        if (!(component._unusedHooks & HookBit(i))) _hookUsers[i].push_back(&component);
     _pendingStart.push_back(&component);
 }
 
@@ -84,30 +89,21 @@ void Scene::RunStage(FrameStage stage) {
         system();
 }
 
-// Components made by a first-frame hook start next frame; those in an inactive tree are looked at again only after
-// something has been enabled.
+// Components made by a first-frame hook start next frame. One that is not active and enabled yet is left out: its
+// enabling hands it in again (Component::RunEnabled), so no pass looks over the many that wait in hidden trees.
 void Scene::RunFirstFrameHooks() {
-    std::vector<Component*> candidates;
-    if (_waitingDirty) {
-        candidates = std::move(_waitingStart);
-        _waitingStart.clear();
-        _waitingDirty = false;
-    }
-    if (_pendingStart.empty() && candidates.empty()) return;
-    candidates.insert(candidates.end(), _pendingStart.begin(), _pendingStart.end());
+    if (_pendingStart.empty()) return;
+    std::vector<Component*> candidates = std::move(_pendingStart);
     _pendingStart.clear();
     for (Component* c : candidates) {
-        if (c->_destroyed || c->_started) continue;
-        if (!c->IsActiveAndEnabled()) {
-            _waitingStart.push_back(c);
-            continue;
-        }
+        if (c->_destroyed || c->_started || !c->IsActiveAndEnabled()) continue;
         c->_started = true;
         c->OnStart();
     }
 }
 
-// A component whose hook turns out to be the base's empty one leaves that hook's list after the pass.
+// A component whose hook turns out to be the base's empty one leaves that hook's list after the pass, and with it
+// every other component of its type, started or not.
 void Scene::RunUpdates(void (Component::*hook)(float), uint8_t bit, float dt) {
     auto& users = _hookUsers[bit == UpdateHook ? 0 : bit == FixedUpdateHook ? 1 : 2];
     const size_t count = users.size();
@@ -116,14 +112,21 @@ void Scene::RunUpdates(void (Component::*hook)(float), uint8_t bit, float dt) {
         Component* c = users[i];
         if (c->_destroyed || !c->_started || !c->_enabled || !c->_node->_activeInHierarchy) continue;
         (c->*hook)(dt);
-        unused = unused || (c->_unusedHooks & bit);
+        if (!(c->_unusedHooks & bit)) continue;
+        unused = true;
+        _unusedHooksByType[typeid(*c)] |= bit;
     }
-    if (unused) std::erase_if(users, [bit](Component* c) { return !c->_destroyed && (c->_unusedHooks & bit); });
+    if (!unused) return;
+    std::erase_if(users, [this, bit](Component* c) {
+        if (c->_destroyed) return false;
+        auto known = _unusedHooksByType.find(typeid(*c));
+        return known != _unusedHooksByType.end() && (known->second & bit);
+    });
 }
 
 void Scene::RunDestruction() {
     while (!_nodesToDestroy.empty() || !_componentsToDestroy.empty()) {
-        auto components = std::move(_componentsToDestroy);
+        auto components = std::exchange(_componentsToDestroy, {});
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
@@ -135,7 +138,7 @@ void Scene::RunDestruction() {
             _componentGraveyard.push_back(std::move(*it));
             node._components.erase(it);
         }
-        auto nodes = std::move(_nodesToDestroy);
+        auto nodes = std::exchange(_nodesToDestroy, {});
         for (auto& ref : nodes)
             DestroyImmediate(ref.Get());
     }
@@ -146,13 +149,12 @@ void Scene::FreeGraveyard() {
         for (auto& users : _hookUsers)
             std::erase_if(users, [](Component* c) { return c->_destroyed; });
         std::erase_if(_pendingStart, [](Component* c) { return c->_destroyed; });
-        std::erase_if(_waitingStart, [](Component* c) { return c->_destroyed; });
         _componentsDirty = false;
     }
     // Freeing may run destructors that bury more.
     while (!_graveyard.empty() || !_componentGraveyard.empty()) {
-        auto nodes = std::move(_graveyard);
-        auto components = std::move(_componentGraveyard);
+        auto nodes = std::exchange(_graveyard, {});
+        auto components = std::exchange(_componentGraveyard, {});
         nodes.clear();
         components.clear();
     }

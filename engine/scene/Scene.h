@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 enum class FrameStage {
@@ -83,10 +85,11 @@ private:
     std::vector<Node*> _rootView;
     // The components that may use each frame hook, in creation order; by FrameHook bit.
     std::vector<Component*> _hookUsers[3];
-    // Made since the last first-frame pass, and those that wait in an inactive tree.
+    static constexpr uint8_t HookBit(int list) { return static_cast<uint8_t>(1 << list); }
+    // The hooks found empty, by component type.
+    std::unordered_map<std::type_index, uint8_t> _unusedHooksByType;
+    // Made or enabled since the last first-frame pass, not started yet.
     std::vector<Component*> _pendingStart;
-    std::vector<Component*> _waitingStart;
-    bool _waitingDirty = false;
     std::vector<Ref<Node>> _nodesToDestroy;
     std::vector<Ref<Component>> _componentsToDestroy;
     std::vector<std::unique_ptr<Node>> _graveyard;

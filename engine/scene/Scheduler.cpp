@@ -109,8 +109,9 @@ void Scheduler::Clear() {
 }
 
 Subscription Scheduler::Add(std::shared_ptr<Timer> timer) {
-    (timer->kind == Timer::Kind::Fixed ? _fixed : _timers).push_back(timer);
-    return Subscription(timer);
+    Subscription subscription(timer);
+    (timer->kind == Timer::Kind::Fixed ? _fixed : _timers).push_back(std::move(timer));
+    return subscription;
 }
 
 Subscription Scheduler::After(float seconds, std::function<void()> action, bool unscaled) {

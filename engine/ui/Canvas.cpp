@@ -65,6 +65,7 @@ std::vector<Canvas*> Canvas::InDrawingOrder(const Scene& scene) {
         return a.path < b.path;
     });
     std::vector<Canvas*> ordered;
+    ordered.reserve(entries.size());
     for (auto& e : entries)
         ordered.push_back(e.canvas);
     return ordered;

@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/CachedCast.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIFrame.h"
 
@@ -12,7 +13,7 @@ template <class T>
 std::vector<T*> EnabledOf(Node& node) {
     std::vector<T*> found;
     for (auto& c : node.Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsActiveAndEnabled()) found.push_back(t);
+        if (auto* t = CachedCast<T>(c.get()); t && c->IsActiveAndEnabled()) found.push_back(t);
     return found;
 }
 
@@ -45,8 +46,10 @@ LayoutSizes LayoutUtility::SizesOf(Node& node, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const Node& node) {
-    auto* element = node.GetComponent<LayoutElement>();
-    return element && element->IsActiveAndEnabled() && element->IgnoreLayout;
+    for (auto& c : node.Components())
+        if (auto* element = CachedCast<LayoutElement>(c.get()); element && c->IsAlive())
+            return element->IsActiveAndEnabled() && element->IgnoreLayout;
+    return false;
 }
 
 void LayoutRebuilder::ForceRebuild(Node& root) {
@@ -60,8 +63,8 @@ void LayoutRebuilder::ForceRebuild(Node& root) {
         Entry e{const_cast<Node*>(&n), {}, {}};
         for (auto& c : n.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
-            if (auto* source = dynamic_cast<LayoutSource*>(c.get())) e.sources.push_back(source);
-            if (auto* controller = dynamic_cast<LayoutController*>(c.get())) e.controllers.push_back(controller);
+            if (auto* source = CachedCast<LayoutSource>(c.get())) e.sources.push_back(source);
+            if (auto* controller = CachedCast<LayoutController>(c.get())) e.controllers.push_back(controller);
         }
         std::stable_partition(e.controllers.begin(), e.controllers.end(),
                               [](LayoutController* c) { return c->ControlsSelf(); });

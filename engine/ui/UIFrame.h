@@ -53,11 +53,12 @@ inline bool RectContains(const glm::vec4& r, glm::vec2 p) {
 glm::vec4 IntersectRects(const glm::vec4& a, const glm::vec4& b);
 
 // A component of a final type, found by its exact type rather than a cast: the walks over the interface ask for the
-// box, canvas and group of every node, many times a frame.
+// box, canvas and group of every node, many times a frame. The game is one program, where the linker keeps one record
+// per type, so the records' addresses tell types apart without comparing their names.
 template <class T>
 T* FinalComponent(const Node& node) {
     static_assert(std::is_final_v<T>);
     for (auto& c : node.Components())
-        if (typeid(*c) == typeid(T) && c->IsAlive()) return static_cast<T*>(c.get());
+        if (&typeid(*c) == &typeid(T) && c->IsAlive()) return static_cast<T*>(c.get());
     return nullptr;
 }

@@ -143,5 +143,5 @@ void UIImage::DrawRadial(UIPainter& painter, const glm::vec4& rect, const glm::v
         if (i > 0) indices.insert(indices.end(), {middle, previous, index});
         previous = index;
     }
-    painter.Triangles(std::move(vertices), indices, SpriteTexture(Sprite));
+    painter.Triangles(vertices, indices, SpriteTexture(Sprite));
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Screen.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedCast.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -130,7 +131,7 @@ Node* HitNode(Node& node, const WalkState& parent, const Canvas& entry, glm::vec
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Node* hit = HitNode(**it, s, entry, point)) return hit;
     for (auto& c : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = CachedCast<Graphic>(c.get());
         if (graphic && graphic->RaycastTarget && graphic->IsActiveAndEnabled() && s.frame.Contains(point) &&
             graphic->HitsAt(point, s.frame.ScreenBounds()))
             return &node;
@@ -189,7 +190,7 @@ void UISystem::Draw(DrawList2D& list, Scene& scene) {
             if (s.group.alpha <= 0) return false;
             if (s.clipped) list.PushClip(s.clip);
             for (auto& c : node.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(c.get());
+                auto* graphic = CachedCast<Graphic>(c.get());
                 if (!graphic || !graphic->IsActiveAndEnabled()) continue;
                 painter.Begin(s.frame, s.group.alpha, s.grey);
                 graphic->Draw(painter);

@@ -132,8 +132,9 @@ uint32_t StoredNumber(std::string_view key) {
     auto text = store ? store->Get(key) : std::nullopt;
     uint32_t number = 1;
     if (!text) return number;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
-    return ec == std::errc() && end == text->data() + text->size() ? number : 1;
+    const char* last = text->data() + text->size();
+    auto [end, ec] = std::from_chars(text->data(), last, number);
+    return ec == std::errc() && end == last ? number : 1;
 }
 
 void StoreNumber(std::string_view key, uint32_t number) {
@@ -262,7 +263,7 @@ Routine BundleSystem::Watch(std::shared_ptr<DownloadBundle> entry, DownloadObser
 }
 
 DownloadObserver BundleSystem::GetDebugLogger(std::string name) {
-    return {[name](float progress) { Log::Info("{}={}%", name, progress); },
+    return {[name = std::move(name)](float progress) { Log::Info("{}={}%", name, progress); },
             [](const std::string& error) { Log::Error("{}", error); },
             [name] { Log::Info("{} Download done!!!!", name); }};
 }

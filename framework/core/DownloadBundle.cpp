@@ -18,8 +18,9 @@ uint32_t StoredNumber(const std::string& key) {
     auto text = Stored(key);
     if (!text) return 0;
     uint32_t number = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
-    if (ec != std::errc() || end != text->data() + text->size()) return 0;
+    const char* last = text->data() + text->size();
+    auto [end, ec] = std::from_chars(text->data(), last, number);
+    if (ec != std::errc() || end != last) return 0;
     return number;
 }
 

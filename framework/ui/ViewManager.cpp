@@ -357,6 +357,7 @@ void ViewManager::CacheAllViewPrefab() {
 bool ViewManager::ForwardEventToView(View& view, IEventSender* sender, UIEventType eventType,
                                      const std::string& eventName, const EventParams& eventParams) {
     std::vector<Ref<View>> children;
+    children.reserve(view.GetChildViewCount());
     for (int i = 0; i < view.GetChildViewCount(); ++i)
         children.emplace_back(view.GetChildView(i));
     for (const Ref<View>& child : children)

@@ -67,10 +67,11 @@ bool CmdViewAction::Execute() {
     if (!manager) return Fail();
     const ViewLayerType layer = IViewUtilities::GetLayerTypeByString(*target);
     try {
+        // `view` is set whenever the action opens a screen, as checked above.
         if (*action == "Push") {
-            manager->PushView(*view, layer);
+            manager->PushView(*view, layer); // NOLINT(clang-analyzer-core.NonNullParamChecker)
         } else if (*action == "Change") {
-            manager->ChangeView(*view, layer);
+            manager->ChangeView(*view, layer); // NOLINT(clang-analyzer-core.NonNullParamChecker)
         } else if (*action == "Pop") {
             manager->PopView(layer);
         } else if (*action == "GoBack") {

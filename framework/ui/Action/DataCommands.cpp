@@ -6,6 +6,7 @@
 #include "framework/ui/Session.h"
 
 #include <algorithm>
+#include <compare>
 #include <vector>
 
 namespace Quillon::UI::Action {
@@ -98,17 +99,17 @@ bool CmdCompare::Execute() {
     const auto order = *a <=> *b;
     bool result = false;
     if (function == "AEqualB")
-        result = order == 0;
+        result = std::is_eq(order);
     else if (function == "ANotEqualB")
-        result = order != 0;
+        result = std::is_neq(order);
     else if (function == "ALessB")
-        result = order < 0;
+        result = std::is_lt(order);
     else if (function == "ALessEqualB")
-        result = order <= 0;
+        result = std::is_lteq(order);
     else if (function == "AGreaterB")
-        result = order > 0;
+        result = std::is_gt(order);
     else if (function == "AGreaterEqualB")
-        result = order >= 0;
+        result = std::is_gteq(order);
     Result(result);
     return true;
 }

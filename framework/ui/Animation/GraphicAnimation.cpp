@@ -3,20 +3,21 @@
 namespace Quillon::UI::Animation {
 
 std::unique_ptr<GraphicAnimation> GraphicAnimation::Color(std::unique_ptr<IGraphic> target, const glm::vec4& color,
-                                                          float duration, Curve function, float delay, float endDelay) {
+                                                          float duration, const Curve& function, float delay,
+                                                          float endDelay) {
     return std::unique_ptr<GraphicAnimation>(
-        new GraphicAnimation(std::move(target), color, duration, std::move(function), delay, endDelay));
+        new GraphicAnimation(std::move(target), color, duration, function, delay, endDelay));
 }
 
 std::unique_ptr<GraphicAnimation> GraphicAnimation::Color(std::unique_ptr<IGraphic> target,
                                                           const Utilities::IColor& color, float duration,
-                                                          Curve function, float delay, float endDelay) {
+                                                          const Curve& function, float delay, float endDelay) {
     return Color(std::move(target), glm::vec4(color.GetR(), color.GetG(), color.GetB(), color.GetA()), duration,
-                 std::move(function), delay, endDelay);
+                 function, delay, endDelay);
 }
 
 GraphicAnimation::GraphicAnimation(std::unique_ptr<IGraphic> target, const glm::vec4& color, float duration,
-                                   Curve function, float delay, float endDelay)
+                                   const Curve& function, float delay, float endDelay)
     : target(std::move(target)), value(color) {
     const auto start = this->target->GetColor();
     const glm::vec4 from(start->GetR(), start->GetG(), start->GetB(), start->GetA());

@@ -12,12 +12,12 @@ public:
     using Curve = std::shared_ptr<const IFunctionAnimation>;
 
     static std::unique_ptr<GraphicAnimation> Color(std::unique_ptr<IGraphic> target, const glm::vec4& color,
-                                                   float duration, Curve function, float delay, float endDelay);
+                                                   float duration, const Curve& function, float delay, float endDelay);
     static std::unique_ptr<GraphicAnimation> Color(std::unique_ptr<IGraphic> target, const Utilities::IColor& color,
-                                                   float duration, Curve function, float delay, float endDelay);
+                                                   float duration, const Curve& function, float delay, float endDelay);
 
 private:
-    GraphicAnimation(std::unique_ptr<IGraphic> target, const glm::vec4& color, float duration, Curve function,
+    GraphicAnimation(std::unique_ptr<IGraphic> target, const glm::vec4& color, float duration, const Curve& function,
                      float delay, float endDelay);
 
     void Apply() override;

@@ -14,28 +14,28 @@ float Normalised(float degrees) {
 } // namespace
 
 std::unique_ptr<TransformAnimation> TransformAnimation::Position(std::unique_ptr<ITransform> target, glm::vec3 position,
-                                                                 float duration, Curve function, float delay,
+                                                                 float duration, const Curve& function, float delay,
                                                                  float endDelay) {
-    return std::unique_ptr<TransformAnimation>(new TransformAnimation(
-        std::move(target), TransformType::Translate, position, duration, std::move(function), delay, endDelay));
+    return std::unique_ptr<TransformAnimation>(new TransformAnimation(std::move(target), TransformType::Translate,
+                                                                      position, duration, function, delay, endDelay));
 }
 
 std::unique_ptr<TransformAnimation> TransformAnimation::Scale(std::unique_ptr<ITransform> target, glm::vec3 scale,
-                                                              float duration, Curve function, float delay,
+                                                              float duration, const Curve& function, float delay,
                                                               float endDelay) {
-    return std::unique_ptr<TransformAnimation>(new TransformAnimation(std::move(target), TransformType::Scale, scale,
-                                                                      duration, std::move(function), delay, endDelay));
+    return std::unique_ptr<TransformAnimation>(
+        new TransformAnimation(std::move(target), TransformType::Scale, scale, duration, function, delay, endDelay));
 }
 
 std::unique_ptr<TransformAnimation> TransformAnimation::Rotation(std::unique_ptr<ITransform> target,
                                                                  glm::vec3 eulerRotation, float duration,
-                                                                 Curve function, float delay, float endDelay) {
+                                                                 const Curve& function, float delay, float endDelay) {
     return std::unique_ptr<TransformAnimation>(new TransformAnimation(
-        std::move(target), TransformType::Rotate, eulerRotation, duration, std::move(function), delay, endDelay));
+        std::move(target), TransformType::Rotate, eulerRotation, duration, function, delay, endDelay));
 }
 
 TransformAnimation::TransformAnimation(std::unique_ptr<ITransform> target, TransformType type, glm::vec3 value,
-                                       float duration, Curve function, float delay, float endDelay)
+                                       float duration, const Curve& function, float delay, float endDelay)
     : target(std::move(target)), value(value), type(type) {
     glm::vec3 start(0);
     switch (type) {

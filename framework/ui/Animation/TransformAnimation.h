@@ -20,17 +20,20 @@ public:
     using Curve = std::shared_ptr<const IFunctionAnimation>;
 
     static std::unique_ptr<TransformAnimation> Position(std::unique_ptr<ITransform> target, glm::vec3 position,
-                                                        float duration, Curve function, float delay, float endDelay);
+                                                        float duration, const Curve& function, float delay,
+                                                        float endDelay);
     static std::unique_ptr<TransformAnimation> Scale(std::unique_ptr<ITransform> target, glm::vec3 scale,
-                                                     float duration, Curve function, float delay, float endDelay);
+                                                     float duration, const Curve& function, float delay,
+                                                     float endDelay);
     static std::unique_ptr<TransformAnimation> Rotation(std::unique_ptr<ITransform> target, glm::vec3 eulerRotation,
-                                                        float duration, Curve function, float delay, float endDelay);
+                                                        float duration, const Curve& function, float delay,
+                                                        float endDelay);
 
     TransformType Type() const { return type; }
 
 private:
     TransformAnimation(std::unique_ptr<ITransform> target, TransformType type, glm::vec3 value, float duration,
-                       Curve function, float delay, float endDelay);
+                       const Curve& function, float delay, float endDelay);
 
     void Apply() override;
 

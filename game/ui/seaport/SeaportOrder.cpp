@@ -204,8 +204,7 @@ void SeaportOrder::OnClickNextOrder() { Page(1); }
 
 // The express offer's time to be chosen runs down while it is the one shown; once it is out a new offer takes its
 // place.
-void SeaportOrder::OnUpdate(float dt) {
-    Component::OnUpdate(dt);
+void SeaportOrder::OnUpdate(float /*dt*/) {
     if (IsAccepted() || !_portOrderOrder || !IsExpress(*_portOrderOrder) || !selectedOrderItem) return;
     const PortOrder& order = *_portOrderOrder;
     SetText(CooldownTimeExpireTxt, "");

@@ -11,7 +11,7 @@ class ISubStorage;
 class IStorage : public virtual IObject {
 public:
     // In their fixed order, index 0 first.
-    virtual std::vector<Ref<ISubStorage>> GetSubStores() const = 0;
+    virtual const std::vector<Ref<ISubStorage>>& GetSubStores() const = 0;
 
     virtual const std::shared_ptr<Lifeline>& Life() const = 0;
 };

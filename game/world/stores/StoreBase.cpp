@@ -5,7 +5,7 @@
 #include "game/services/progression/TutorialManager.h"
 #include "game/world/map/Map.h"
 
-std::vector<Ref<ISubStorage>> StoreBase::GetSubStores() const { return _subStores; }
+const std::vector<Ref<ISubStorage>>& StoreBase::GetSubStores() const { return _subStores; }
 
 bool StoreBase::CanClick() const { return !TutorialManager::Instance().IsBlockInteract(); }
 

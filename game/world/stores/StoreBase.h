@@ -14,7 +14,7 @@ class MapInputEvent;
 class StoreBase : public MainObject, public IStorage {
 public:
     // Sub-stores
-    std::vector<Ref<ISubStorage>> GetSubStores() const override;
+    const std::vector<Ref<ISubStorage>>& GetSubStores() const override;
     // Called with the products just accepted by any of its sub-stores.
     virtual void ReceiveProducts(const ProductList&) {}
 

@@ -69,7 +69,7 @@ TEST_F(WindowTest, OpensOffscreenAtTheAskedSize) {
     EXPECT_TRUE(window->Offscreen());
 }
 
-TEST_F(WindowTest, OnlyMinimisingAndRestoringChangeTheLifeCycle) {
+TEST_F(WindowTest, OnlyHidingAndShowingChangeTheLifeCycle) {
     struct Case {
         const char* name;
         SDL_Event event;
@@ -78,6 +78,8 @@ TEST_F(WindowTest, OnlyMinimisingAndRestoringChangeTheLifeCycle) {
     const Case cases[] = {
         {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), HostEvent::Kind::Background},
         {"restored", WindowEvent(SDL_WINDOWEVENT_RESTORED), HostEvent::Kind::Foreground},
+        {"hidden", WindowEvent(SDL_WINDOWEVENT_HIDDEN), HostEvent::Kind::Background},
+        {"shown", WindowEvent(SDL_WINDOWEVENT_SHOWN), HostEvent::Kind::Foreground},
         {"keyboard focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), std::nullopt},
         {"keyboard focus gained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},
         {"mouse left", WindowEvent(SDL_WINDOWEVENT_LEAVE), std::nullopt},
