@@ -1,6 +1,6 @@
 # The front door. `make play` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
-.PHONY: all deps play test test-asan gallery format format-check clean
+.PHONY: all deps play test test-asan test-arm64 test-durability gallery campaign bench tidy format format-check clean
 
 all: deps
 	cmake --preset release >/dev/null
@@ -20,10 +20,39 @@ GALLERY ?= build/gallery
 gallery: all
 	tools/gallery --build build --out $(GALLERY)
 
+# The whole campaign from a fresh save, played by the bot without ads: the game time of each milestone, per seed.
+SEEDS ?= 1,2,3
+campaign: all
+	tools/campaign --build build --seeds $(SEEDS)
+
+# The game's figures of speed and size, for the first map and the fully built fifth; prints them, judges none.
+bench: all
+	build/bench
+
+# The long run of the durability tests: 200 kills of the game in play, every kind of damage on every saved key.
+test-durability: all
+	SUNPRESS_DURABILITY_FULL=1 build/tests/app_tests --gtest_filter='DurabilityTest.*'
+
 test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp ctest --preset asan -j $(JOBS)
+
+# The same build for 64-bit Arm Linux: Debian's cross compiler against arm64 libraries unpacked into a sysroot of its
+# own, the tests run under qemu-user. Left out: the tests that start the game as a program of its own, which only a
+# kernel that runs arm64 programs could start, and the one that kills its children after a fixed wall-clock time, in
+# which an emulated child saves too little.
+ARM64_SKIP = ^(LaunchTest|DurabilityTest)\.|^StoreTest\.AKilledProcessLeavesOnlyWholeFrames$$
+test-arm64:
+	@tools/install-deps --arm64 build-arm64/sysroot
+	cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/Arm64Linux.cmake >/dev/null
+	cmake --build build-arm64 -j $(JOBS)
+	ctest --test-dir build-arm64 -j $(JOBS) --output-on-failure -E '$(ARM64_SKIP)'
+
+# The static checks of .clang-tidy over every source file of the game, its engine and its tools.
+tidy: all
+	git ls-files 'app/*.cpp' 'engine/*.cpp' 'framework/*.cpp' 'game/*.cpp' 'tools/*.cpp' | \
+		xargs run-clang-tidy -quiet -p build -j $(JOBS) -extra-arg=-Wno-unknown-warning-option
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -32,4 +61,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-arm64

@@ -22,7 +22,7 @@ void MachineData::Init() {
         InsertOrUpdateNpcManager(id, SavedLevel(id));
 }
 
-std::shared_ptr<UserMachineData> MachineData::InsertOrUpdateNpcManager(std::string id, MachineLevel level) {
+std::shared_ptr<UserMachineData> MachineData::InsertOrUpdateNpcManager(const std::string& id, MachineLevel level) {
     if (auto cached = _machines.find(id); cached != _machines.end()) {
         cached->second->SetLevel(level);
         return cached->second;
@@ -34,8 +34,8 @@ std::shared_ptr<UserMachineData> MachineData::InsertOrUpdateNpcManager(std::stri
     return machine;
 }
 
-std::shared_ptr<UserMachineData> MachineData::InsertOrUpdateNpcManager(std::string id) {
-    return InsertOrUpdateNpcManager(std::move(id), MachineLevel{1, 1});
+std::shared_ptr<UserMachineData> MachineData::InsertOrUpdateNpcManager(const std::string& id) {
+    return InsertOrUpdateNpcManager(id, MachineLevel{1, 1});
 }
 
 bool MachineData::CanBuild(const std::string& id) const {
@@ -46,13 +46,13 @@ bool MachineData::CanBuild(const std::string& id) const {
     return CoinManager::Instance().TotalCoin() >= row->second.Coin;
 }
 
-void MachineData::Build(std::string id) {
+void MachineData::Build(const std::string& id) {
     if (!CanBuild(id)) return;
     if (!Pay(ConfigMachine::Instance().Index().at(id).Coin)) return;
-    Collect(std::move(id));
+    Collect(id);
 }
 
-void MachineData::Collect(std::string id) {
+void MachineData::Collect(const std::string& id) {
     Owner.push_back(id);
     OwnerLevel.insert_or_assign(id, MachineLevel{1, 1});
     if (!Contains(Opened, id)) Opened.push_back(id);
@@ -65,7 +65,7 @@ bool MachineData::CanUprade(const std::string& id) {
     return machine && machine->CanUpgrade();
 }
 
-void MachineData::Upgrade(std::string id) {
+void MachineData::Upgrade(const std::string& id) {
     if (!CanUprade(id)) return;
     if (!Pay(GetOwnedMachine(id)->CostUpgrade())) return;
     MachineLevel level = SavedLevel(id);
@@ -85,9 +85,9 @@ bool MachineData::CanEvolve(const std::string& id) {
 
 bool MachineData::CanUpgradeEvolveOrEvolve(const std::string& id) { return CanUpgradeEvolve(id) || CanEvolve(id); }
 
-void MachineData::UpgradeEvolve(std::string id) {
+void MachineData::UpgradeEvolve(const std::string& id) {
     if (!CanUpgradeEvolve(id)) {
-        if (CanEvolve(id)) Evolve(std::move(id));
+        if (CanEvolve(id)) Evolve(id);
         return;
     }
     if (!Pay(GetOwnedMachine(id)->CostEvolve())) return;
@@ -96,7 +96,7 @@ void MachineData::UpgradeEvolve(std::string id) {
     UserData::MachineData.Raise();
 }
 
-void MachineData::Evolve(std::string id) {
+void MachineData::Evolve(const std::string& id) {
     if (!CanEvolve(id)) return;
     if (!Pay(GetOwnedMachine(id)->CostEvolve())) return;
     MachineLevel level = SavedLevel(id);
@@ -111,9 +111,9 @@ std::shared_ptr<UserMachineData> MachineData::GetOwnedMachine(const std::string&
     return InsertOrUpdateNpcManager(id, SavedLevel(id));
 }
 
-std::shared_ptr<UserMachineData> MachineData::GetMachine(std::string id) {
+std::shared_ptr<UserMachineData> MachineData::GetMachine(const std::string& id) {
     if (IsOwned(id)) return GetOwnedMachine(id);
-    return InsertOrUpdateNpcManager(std::move(id));
+    return InsertOrUpdateNpcManager(id);
 }
 
 std::pair<std::string, std::string> MachineData::GetBestAndLeastMargin() {
@@ -139,7 +139,7 @@ void MachineData::Clear() {
     _machines.clear();
 }
 
-void MachineData::CheatLevel(std::string id, int upgradeLevel, int evolveLevel) {
+void MachineData::CheatLevel(const std::string& id, int upgradeLevel, int evolveLevel) {
     if (!IsOwned(id)) Owner.push_back(id);
     if (!Contains(Opened, id)) Opened.push_back(id);
     SetLevel(id, {upgradeLevel, evolveLevel});

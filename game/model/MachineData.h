@@ -21,36 +21,36 @@ struct MachineData {
     // Makes the wrapper of every built machine, at its saved levels ((1, 1) when they are missing).
     void Init();
     // Sets the levels of the cached wrapper, or makes one.
-    std::shared_ptr<UserMachineData> InsertOrUpdateNpcManager(std::string id, MachineLevel level);
-    std::shared_ptr<UserMachineData> InsertOrUpdateNpcManager(std::string id);
+    std::shared_ptr<UserMachineData> InsertOrUpdateNpcManager(const std::string& id, MachineLevel level);
+    std::shared_ptr<UserMachineData> InsertOrUpdateNpcManager(const std::string& id);
 
     // Building. Each change pays through CoinManager first and raises MachineData only when the payment went through.
     bool CanBuild(const std::string& id) const;
-    void Build(std::string id);
+    void Build(const std::string& id);
     // Builds for free; the caller has checked CanBuild.
-    void Collect(std::string id);
+    void Collect(const std::string& id);
 
     // Upgrading and evolving an owned machine.
     bool CanUprade(const std::string& id);
-    void Upgrade(std::string id);
+    void Upgrade(const std::string& id);
     bool CanUpgradeEvolve(const std::string& id);
     bool CanEvolve(const std::string& id);
     bool CanUpgradeEvolveOrEvolve(const std::string& id);
     // An evolve step between milestones, or the evolve at a milestone.
-    void UpgradeEvolve(std::string id);
-    void Evolve(std::string id);
+    void UpgradeEvolve(const std::string& id);
+    void Evolve(const std::string& id);
 
     // Wrappers. GetOwnedMachine is null for a machine not built; GetMachine makes one at (1, 1) for it, to show its
     // costs.
     std::shared_ptr<UserMachineData> GetOwnedMachine(const std::string& id);
-    std::shared_ptr<UserMachineData> GetMachine(std::string id);
+    std::shared_ptr<UserMachineData> GetMachine(const std::string& id);
     const OrderedMap<std::string, std::shared_ptr<UserMachineData>>& Machines() const { return _machines; }
     // (highest income, lowest income) among the built machines other than packing; the first of equals wins.
     std::pair<std::string, std::string> GetBestAndLeastMargin();
 
     // Forgets the map's machines but not Opened; the caller raises.
     void Clear();
-    void CheatLevel(std::string id, int upgradeLevel, int evolveLevel);
+    void CheatLevel(const std::string& id, int upgradeLevel, int evolveLevel);
 
     bool IsOwned(const std::string& id) const;
     MachineLevel SavedLevel(const std::string& id) const;

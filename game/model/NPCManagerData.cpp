@@ -12,7 +12,8 @@ void NPCManagerData::Init() {
         InsertOrUpdateNpcManager(id, held);
 }
 
-std::shared_ptr<UserNPCManager> NPCManagerData::InsertOrUpdateNpcManager(std::string id, int level, int numPart) {
+std::shared_ptr<UserNPCManager> NPCManagerData::InsertOrUpdateNpcManager(const std::string& id, int level,
+                                                                         int numPart) {
     if (auto manager = Find(id)) {
         manager->UpdateUserNPCManager(level, numPart);
         return manager;
@@ -24,13 +25,13 @@ std::shared_ptr<UserNPCManager> NPCManagerData::InsertOrUpdateNpcManager(std::st
     return manager;
 }
 
-std::shared_ptr<UserNPCManager> NPCManagerData::InsertOrUpdateNpcManager(std::string id, int numPart) {
+std::shared_ptr<UserNPCManager> NPCManagerData::InsertOrUpdateNpcManager(const std::string& id, int numPart) {
     auto level = Owner.find(id);
     int saved = level == Owner.end() ? 0 : level->second;
-    return InsertOrUpdateNpcManager(std::move(id), saved, numPart);
+    return InsertOrUpdateNpcManager(id, saved, numPart);
 }
 
-void NPCManagerData::CollectNpcManagerPart(std::string id, int numPart) {
+void NPCManagerData::CollectNpcManagerPart(const std::string& id, int numPart) {
     int held = PartsHeld(id) + numPart;
     OwnerPart.insert_or_assign(id, held);
     InsertOrUpdateNpcManager(id, held);
@@ -43,7 +44,7 @@ std::pair<bool, int> NPCManagerData::CanUnlock(const std::string& id) const {
     return {OwnerPart.at(id) >= UserNPCManager::NumPartNeedForUnlock, UserNPCManager::NumPartNeedForUnlock};
 }
 
-bool NPCManagerData::Unlock(std::string id) {
+bool NPCManagerData::Unlock(const std::string& id) {
     if (!CanUnlock(id).first) return false;
     int left = OwnerPart.at(id) - UserNPCManager::NumPartNeedForUnlock;
     Owner.insert_or_assign(id, 1);
@@ -58,7 +59,7 @@ bool NPCManagerData::CanUpgrade(const std::string& id) {
     return GetOwnedInfoNPCManager(id)->CanUpgrade();
 }
 
-bool NPCManagerData::DoUpgrade(std::string id) {
+bool NPCManagerData::DoUpgrade(const std::string& id) {
     if (!CanUpgrade(id)) return false;
     auto manager = GetOwnedInfoNPCManager(id);
     int level = manager->Level();
@@ -75,9 +76,9 @@ bool NPCManagerData::DoUpgrade(std::string id) {
     return true;
 }
 
-std::shared_ptr<UserNPCManager> NPCManagerData::GetInfoNPCManager(std::string id) {
+std::shared_ptr<UserNPCManager> NPCManagerData::GetInfoNPCManager(const std::string& id) {
     if (auto owned = GetOwnedInfoNPCManager(id)) return owned;
-    return InsertOrUpdateNpcManager(std::move(id), 0, 0);
+    return InsertOrUpdateNpcManager(id, 0, 0);
 }
 
 std::shared_ptr<UserNPCManager> NPCManagerData::GetOwnedInfoNPCManager(const std::string& id) {

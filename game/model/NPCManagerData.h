@@ -18,23 +18,23 @@ struct NPCManagerData {
     // Makes the wrapper of every manager ever collected.
     void Init();
     // Sets the level and parts of the wrapper and recomputes it, or makes one; the id must have a row.
-    std::shared_ptr<UserNPCManager> InsertOrUpdateNpcManager(std::string id, int level, int numPart);
+    std::shared_ptr<UserNPCManager> InsertOrUpdateNpcManager(const std::string& id, int level, int numPart);
     // At the saved level, 0 when not unlocked.
-    std::shared_ptr<UserNPCManager> InsertOrUpdateNpcManager(std::string id, int numPart);
+    std::shared_ptr<UserNPCManager> InsertOrUpdateNpcManager(const std::string& id, int numPart);
 
     // Parts and unlocking. Each change raises NPCManagerData.
-    void CollectNpcManagerPart(std::string id, int numPart);
+    void CollectNpcManagerPart(const std::string& id, int numPart);
     // (false, -1) for a manager unlocked or never collected; else (a part is held, parts needed).
     std::pair<bool, int> CanUnlock(const std::string& id) const;
-    bool Unlock(std::string id);
+    bool Unlock(const std::string& id);
 
     // Upgrading spends the card cost of the current level in parts, and its star cost.
     bool CanUpgrade(const std::string& id);
-    bool DoUpgrade(std::string id);
+    bool DoUpgrade(const std::string& id);
     void Upgrade(const std::string&) {}
 
     // The wrapper of an unlocked manager; for any other id one made or reset to level 0 and no parts.
-    std::shared_ptr<UserNPCManager> GetInfoNPCManager(std::string id);
+    std::shared_ptr<UserNPCManager> GetInfoNPCManager(const std::string& id);
     std::shared_ptr<UserNPCManager> GetOwnedInfoNPCManager(const std::string& id);
     // A copy: the list grows while screens walk it.
     std::vector<std::shared_ptr<UserNPCManager>> UserNPCManagers() const { return _userNPCManagers; }

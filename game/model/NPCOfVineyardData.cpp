@@ -12,16 +12,16 @@ void NPCOfVineyardData::Init() {
         InsertOrUpdateNpcManager(id, LevelOf(Level, id));
 }
 
-std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(std::string id, int level) {
+std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(const std::string& id, int level) {
     return _npcs.InsertOrUpdate(id, level);
 }
 
-std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(std::string id) {
+std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::InsertOrUpdateNpcManager(const std::string& id) {
     return _npcs.GetOrMake(id);
 }
 
-std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::GetNpc(std::string id) {
-    return InsertOrUpdateNpcManager(std::move(id));
+std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::GetNpc(const std::string& id) {
+    return InsertOrUpdateNpcManager(id);
 }
 
 std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::GetOwnedNpc(const std::string& id) {
@@ -31,7 +31,7 @@ std::shared_ptr<UserNPCOfVineYard> NPCOfVineyardData::GetOwnedNpc(const std::str
 
 std::pair<bool, double> NPCOfVineyardData::CanHire(const std::string& id) { return GetNpc(id)->CanHire(Hired(id) + 1); }
 
-bool NPCOfVineyardData::Hire(std::string id) {
+bool NPCOfVineyardData::Hire(const std::string& id) {
     auto [allowed, cost] = CanHire(id);
     if (!allowed || !CoinManager::Instance().UseIncome(cost)) return false;
     Owner.insert_or_assign(id, Hired(id) + 1);
@@ -41,7 +41,7 @@ bool NPCOfVineyardData::Hire(std::string id) {
     return true;
 }
 
-void NPCOfVineyardData::Collect(std::string id) {
+void NPCOfVineyardData::Collect(const std::string& id) {
     Owner.insert_or_assign(id, Hired(id) + 1);
     if (!Level.contains(id)) Level.insert_or_assign(id, 1);
     GetNpc(id);
@@ -53,7 +53,7 @@ bool NPCOfVineyardData::CanUprade(const std::string& id) {
     return npc && npc->CanUpgrade();
 }
 
-void NPCOfVineyardData::Upgrade(std::string id) {
+void NPCOfVineyardData::Upgrade(const std::string& id) {
     if (!CanUprade(id)) return;
     auto npc = GetOwnedNpc(id);
     if (!CoinManager::Instance().UseIncome(npc->CostUpgrade())) return;

@@ -17,20 +17,20 @@ class UserNPCOfVineYard;
 struct NPCOfVineyardData {
     // Makes the wrapper of every hired worker id, at its saved level (1 when missing).
     void Init();
-    std::shared_ptr<UserNPCOfVineYard> InsertOrUpdateNpcManager(std::string id, int level);
+    std::shared_ptr<UserNPCOfVineYard> InsertOrUpdateNpcManager(const std::string& id, int level);
     // The cached wrapper, or a new one at level 1.
-    std::shared_ptr<UserNPCOfVineYard> InsertOrUpdateNpcManager(std::string id);
-    std::shared_ptr<UserNPCOfVineYard> GetNpc(std::string id);
+    std::shared_ptr<UserNPCOfVineYard> InsertOrUpdateNpcManager(const std::string& id);
+    std::shared_ptr<UserNPCOfVineYard> GetNpc(const std::string& id);
     std::shared_ptr<UserNPCOfVineYard> GetOwnedNpc(const std::string& id);
 
     // Hiring the next worker: (allowed, price; 0 for a free one).
     std::pair<bool, double> CanHire(const std::string& id);
-    bool Hire(std::string id);
+    bool Hire(const std::string& id);
     // A free worker, for an id not hired yet.
-    void Collect(std::string id);
+    void Collect(const std::string& id);
 
     bool CanUprade(const std::string& id);
-    void Upgrade(std::string id);
+    void Upgrade(const std::string& id);
 
     // Forgets the map's workers; the caller raises.
     void Clear();

@@ -106,7 +106,7 @@ bool PortOrderData::EnoughPiece(const std::string& id) const {
     return std::all_of(parts->second.begin(), parts->second.end(), [](const auto& part) { return part.second >= 1; });
 }
 
-void PortOrderData::Collect(std::string id, int level) {
+void PortOrderData::Collect(const std::string& id, int level) {
     Owner.insert_or_assign(id, level);
     InitOwnerPart(id);
     if (ConfigPortOrder::Instance().Index().at(id).NeedPartToCollect) UseOneOfEachPart(id);
@@ -114,14 +114,14 @@ void PortOrderData::Collect(std::string id, int level) {
     InsertOrUpdatePortOrder(id, level);
 }
 
-void PortOrderData::Upgrade(std::string id, int level) {
+void PortOrderData::Upgrade(const std::string& id, int level) {
     Owner.insert_or_assign(id, level);
     UseOneOfEachPart(id);
     UserData::PortOrderData.Raise();
     InsertOrUpdatePortOrder(id, level);
 }
 
-void PortOrderData::CollectPart(std::string id, int partIndex, int amount) {
+void PortOrderData::CollectPart(const std::string& id, int partIndex, int amount) {
     InitOwnerPart(id);
     auto& parts = OwnerPart.at(id);
     auto part = parts.find(partIndex);

@@ -86,11 +86,11 @@ struct PortOrderData {
     // Owned, and every part held at least once.
     bool EnoughPiece(const std::string& id) const;
     // A card not owned yet, at the level; one of each part is used when the card needs its parts to be collected.
-    void Collect(std::string id, int level);
+    void Collect(const std::string& id, int level);
     // Uses one of each part.
-    void Upgrade(std::string id, int level);
+    void Upgrade(const std::string& id, int level);
     // partIndex is below the card's ContractPiece.
-    void CollectPart(std::string id, int partIndex, int amount);
+    void CollectPart(const std::string& id, int partIndex, int amount);
 
     const OrderedMap<std::string, std::shared_ptr<UserPortOrder>>& PortOrders() const { return _portOrders; }
     // After a load: cards and parts without a row, and parts beyond the card's count, are dropped. True when anything

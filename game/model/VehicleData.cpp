@@ -10,13 +10,13 @@ void VehicleData::Init() {
         InsertOrUpdate(id, LevelOf(Level, id));
 }
 
-std::shared_ptr<UserVehicle> VehicleData::InsertOrUpdate(std::string id, int level) {
+std::shared_ptr<UserVehicle> VehicleData::InsertOrUpdate(const std::string& id, int level) {
     return _vehicles.InsertOrUpdate(id, level);
 }
 
-std::shared_ptr<UserVehicle> VehicleData::InsertOrUpdate(std::string id) { return _vehicles.GetOrMake(id); }
+std::shared_ptr<UserVehicle> VehicleData::InsertOrUpdate(const std::string& id) { return _vehicles.GetOrMake(id); }
 
-std::shared_ptr<UserVehicle> VehicleData::GetNpc(std::string id) { return InsertOrUpdate(std::move(id)); }
+std::shared_ptr<UserVehicle> VehicleData::GetNpc(const std::string& id) { return InsertOrUpdate(id); }
 
 std::shared_ptr<UserVehicle> VehicleData::GetOwnedNpc(const std::string& id) {
     if (!Owner.contains(id)) return nullptr;

@@ -16,10 +16,10 @@ class UserVehicle;
 struct VehicleData {
     // Makes the wrapper of every kind owned, at its saved level (1 when missing).
     void Init();
-    std::shared_ptr<UserVehicle> InsertOrUpdate(std::string id, int level);
+    std::shared_ptr<UserVehicle> InsertOrUpdate(const std::string& id, int level);
     // The cached wrapper, or a new one at level 1.
-    std::shared_ptr<UserVehicle> InsertOrUpdate(std::string id);
-    std::shared_ptr<UserVehicle> GetNpc(std::string id);
+    std::shared_ptr<UserVehicle> InsertOrUpdate(const std::string& id);
+    std::shared_ptr<UserVehicle> GetNpc(const std::string& id);
     std::shared_ptr<UserVehicle> GetOwnedNpc(const std::string& id);
 
     // Forgets the map's vehicles; the caller raises.

@@ -13,7 +13,7 @@ void VineyardData::Init() {
         GetVineYard(id);
 }
 
-std::shared_ptr<UserVineyard> VineyardData::InsertOrUpdate(std::string id, std::string kind, int treeLevel) {
+std::shared_ptr<UserVineyard> VineyardData::InsertOrUpdate(const std::string& id, std::string kind, int treeLevel) {
     if (auto cached = _vineyards.find(id); cached != _vineyards.end()) {
         cached->second->UpdateKind(std::move(kind), treeLevel);
         return cached->second;
@@ -23,7 +23,7 @@ std::shared_ptr<UserVineyard> VineyardData::InsertOrUpdate(std::string id, std::
     return vineyard;
 }
 
-std::shared_ptr<UserVineyard> VineyardData::GetVineYard(std::string id) {
+std::shared_ptr<UserVineyard> VineyardData::GetVineYard(const std::string& id) {
     if (auto cached = _vineyards.find(id); cached != _vineyards.end()) return cached->second;
     if (!IsOwned(id)) return nullptr;
     std::string kind = KindOfVineyards.at(id);
@@ -31,7 +31,7 @@ std::shared_ptr<UserVineyard> VineyardData::GetVineYard(std::string id) {
     // The tree of a kind on a plot is unlocked; not raised here, the next change of the record saves it.
     if (!TreeOwned.contains(tree)) TreeOwned.insert_or_assign(tree, 1);
     int level = TreeOwned.at(tree);
-    return InsertOrUpdate(std::move(id), std::move(kind), level);
+    return InsertOrUpdate(id, std::move(kind), level);
 }
 
 void VineyardData::Clear() {

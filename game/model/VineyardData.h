@@ -18,9 +18,9 @@ struct VineyardData {
 
     // Makes the wrapper of every plot bought.
     void Init();
-    std::shared_ptr<UserVineyard> InsertOrUpdate(std::string id, std::string kind, int treeLevel);
+    std::shared_ptr<UserVineyard> InsertOrUpdate(const std::string& id, std::string kind, int treeLevel);
     // Null for a plot not bought. A plot's tree level is that of the tree its current kind grows.
-    std::shared_ptr<UserVineyard> GetVineYard(std::string id);
+    std::shared_ptr<UserVineyard> GetVineYard(const std::string& id);
     const OrderedMap<std::string, std::shared_ptr<UserVineyard>>& Vineyards() const { return _vineyards; }
 
     // Forgets the map's plots and trees but not the grow groups; the caller raises.

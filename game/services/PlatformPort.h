@@ -30,9 +30,12 @@ public:
     // Rewarded ads
     // Returns at once. onRewarded runs once the ad was watched to the end; onError hears why no ad ran; onClose runs
     // when a shown ad closes. Any may be empty. Without a platform no ad runs and nothing is called.
+    // By value: an installed port keeps the callbacks until the ad closes.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void ShowRewardedAds(RewardedAdsPlacement /*placement*/, std::function<void()> /*onRewarded*/,
                                  std::function<void(const std::exception&)> /*onError*/,
                                  std::function<void()> /*onClose*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     // The internet is reachable and an ad is ready; never without a platform.
     virtual bool IsRewardedAdsAvailable() { return false; }
 };

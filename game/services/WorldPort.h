@@ -76,8 +76,11 @@ public:
     // Vehicles
     // Shows off a vehicle just bought: the first one of the id jumps to that fraction of its path a few frames on,
     // and onPlaced runs then; both die with the vehicle. False, with nothing done, when the map has none.
+    // Taken by value for the map, which keeps it.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual bool PresentVehicle(const std::string& /*vehicleId*/, float /*pathFraction*/,
                                 std::function<void()> /*onPlaced*/) {
         return false;
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 };

@@ -92,7 +92,7 @@ public:
 private:
     friend class Quillon::Single<AttributionManager>;
     AttributionManager();
-    ~AttributionManager();
+    ~AttributionManager() override;
 
     enum Blocks : unsigned { User = 1, Session = 2, Machines = 4, Managers = 8, Everything = 15 };
     // The own parameters followed by the blocks, in the order user, session, machines, managers.

@@ -104,7 +104,7 @@ void WebRequestManager::SendCmdLogin() {
     if (_object) call.AddTo(*_object);
 }
 
-void WebRequestManager::SendCmd(const std::string& url, CmdId cmdId, std::optional<std::string> data,
+void WebRequestManager::SendCmd(const std::string& url, CmdId cmdId, const std::optional<std::string>& data,
                                 Callback callback) {
     if (!NetworkInfos::HasInternet()) {
         if (callback) callback(static_cast<int>(CmdResultCode::NoNetwork), std::nullopt);
@@ -133,7 +133,7 @@ Routine WebRequestManager::DoTheCmd(std::string url, std::string frame, Callback
     options.timeoutSeconds = SERVER_TIMEOUT;
     // The server reads the body as it is, whatever this says.
     options.headers = {"Content-Type: application/x-www-form-urlencoded"};
-    Http::Request request = Http::Post(std::move(url), std::move(frame), {}, std::move(options));
+    Http::Request request = Http::Post(std::move(url), std::move(frame), {}, options);
     auto done = [request] { return request->Done(); };
     co_await Until(done);
     const CmdResultCode code = ResultOf(*request);

@@ -53,7 +53,7 @@ public:
 
     // One framed command. The callback runs once, on a later frame (at once without a network), with the result
     // code and, on success only, the reply body.
-    void SendCmd(const std::string& url, CmdId cmdId, std::optional<std::string> data, Callback callback);
+    void SendCmd(const std::string& url, CmdId cmdId, const std::optional<std::string>& data, Callback callback);
     CmdCall SendCmd(const std::string& url, CmdId cmdId, std::optional<std::string> data) const;
     CmdCall SendCmd(const std::string& url, CmdId cmdId, const google::protobuf::MessageLite& message) const;
     void SendCmdLogin();

@@ -137,7 +137,7 @@ void SpecialDeliveryController::OpenSlot(int slotId, OpenedCallback onOpened, Er
         WatchAdsOpen(slotId, std::move(onOpened), std::move(onError), std::move(onClose));
         return;
     case OpenType::Gem:
-        SpendGemOpen(slotId, price.Price, std::move(onOpened));
+        SpendGemOpen(slotId, price.Price, onOpened);
         return;
     case OpenType::None:
         return;
@@ -153,7 +153,7 @@ void SpecialDeliveryController::WatchAdsOpen(int slotId, OpenedCallback onOpened
 }
 
 // The card asks at the tap and pays after its reveal; the balance may have gone down in between.
-void SpecialDeliveryController::SpendGemOpen(int slotId, int price, OpenedCallback onOpened) {
+void SpecialDeliveryController::SpendGemOpen(int slotId, int price, const OpenedCallback& onOpened) {
     if (UserData::Gem.Value() < price) return;
     UserData::Gem.Set(UserData::Gem.Value() - price);
     UserData::Gem.Raise();
@@ -212,10 +212,10 @@ std::vector<RewardData> SpecialDeliveryController::DrawBox() const {
     }
 }
 
-void SpecialDeliveryController::Grant(const std::vector<RewardData>& rewards, Ref<Node> anchor) {
+void SpecialDeliveryController::Grant(const std::vector<RewardData>& rewards, const Ref<Node>& anchor) {
     if (rewards.empty()) return;
     const bool chest = rewards.front().RewardType == RewardType::Chest;
-    RewardService::Instance().Collect(rewards, std::move(anchor), !chest);
+    RewardService::Instance().Collect(rewards, anchor, !chest);
     if (chest) ChestService::Instance().OpenChestAndShow(rewards.front().ID);
 }
 

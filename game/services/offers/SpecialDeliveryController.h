@@ -95,12 +95,12 @@ private:
     SpecialDeliveryController();
 
     void WatchAdsOpen(int slotId, OpenedCallback onOpened, ErrorCallback onError, std::function<void()> onClose);
-    void SpendGemOpen(int slotId, int price, OpenedCallback onOpened);
+    void SpendGemOpen(int slotId, int price, const OpenedCallback& onOpened);
     void DoOpen(int slotId, const OpenedCallback& onOpened);
     // The rewards of one box, by the odds of the current level.
     std::vector<RewardData> DrawBox() const;
     // Granted with the fly-ins, or, for a chest, opened at once on the chest screen.
-    static void Grant(const std::vector<RewardData>& rewards, Ref<Node> anchor);
+    static void Grant(const std::vector<RewardData>& rewards, const Ref<Node>& anchor);
     static bool IsOpenedToday(const Quillon::SpecialDeliveryData& record, int slotId);
     static int HighestLevel();
 };

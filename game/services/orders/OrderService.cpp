@@ -357,7 +357,8 @@ bool OrderService::IsQueued(const OrderPtr& order) const {
     return Contains(data.OrdersInDelivery, order) || Contains(data.OrdersCompleted, order);
 }
 
-void OrderService::AcceptOrder(OrderPtr order) {
+// By value: the order leaves the lists that own it while it is still in use.
+void OrderService::AcceptOrder(OrderPtr order) { // NOLINT(performance-unnecessary-value-param)
     if (!order || IsQueued(order)) return;
     auto& tutorial = TutorialManager::Instance();
     auto step = tutorial.CurrentStep();
@@ -374,7 +375,7 @@ void OrderService::AcceptOrder(OrderPtr order) {
     if (order->IsProcessing) OrderCommand.Execute(order);
 }
 
-void OrderService::RejectOrder(OrderPtr order, std::function<void()> updateOrderRejectCallback) {
+void OrderService::RejectOrder(const OrderPtr& order, const std::function<void()>& updateOrderRejectCallback) {
     if (!order) return;
     order->IsRejected = true;
     const auto& batch = Data().OrdersRandom;
@@ -389,7 +390,8 @@ void OrderService::RejectOrder(OrderPtr order, std::function<void()> updateOrder
     if (updateOrderRejectCallback) updateOrderRejectCallback();
 }
 
-void OrderService::CancelOrder(OrderPtr order) {
+// By value, as in AcceptOrder.
+void OrderService::CancelOrder(OrderPtr order) { // NOLINT(performance-unnecessary-value-param)
     if (!order) return;
     auto& queue = Data().OrdersInDelivery;
     Remove(queue, order);
@@ -428,7 +430,8 @@ void OrderService::UpdateOrderInProcess(const std::vector<StoredProduct>& produc
     if (order->IsCompleted()) CompleteOrder(order);
 }
 
-void OrderService::CompleteOrder(OrderPtr order) {
+// By value, as in AcceptOrder.
+void OrderService::CompleteOrder(OrderPtr order) { // NOLINT(performance-unnecessary-value-param)
     if (!order) return;
     auto& data = Data();
     data.OrdersCompleted.push_back(order);
@@ -445,13 +448,15 @@ void OrderService::CompleteOrder(OrderPtr order) {
     if (promoted) OrderCommand.Execute(promoted);
 }
 
-void OrderService::ClaimOrder(OrderPtr order, Ref<Node> trans_SpawnRewardFX) {
+// By value, as in AcceptOrder.
+void OrderService::ClaimOrder(OrderPtr order, // NOLINT(performance-unnecessary-value-param)
+                              const Ref<Node>& trans_SpawnRewardFX) {
     auto& completed = Data().OrdersCompleted;
     if (!order || !Contains(completed, order)) return;
     Remove(completed, order);
     TrackingManager::Instance().Track_CompleteOrder(TrackingPlacement::Main);
     auto rewards = order->Rewards;
-    RewardService::Instance().Collect(rewards, std::move(trans_SpawnRewardFX));
+    RewardService::Instance().Collect(rewards, trans_SpawnRewardFX);
     if (order->OrderType == OrderBy::Random) EndBatch();
     UpdateOrderDataCommand.Execute();
     ClaimOrderCommand.Execute(order);

@@ -44,7 +44,7 @@ public:
     // Queues an offer; the first of the queue is sent out. Nothing for an order already queued or delivered.
     void AcceptOrder(OrderPtr order);
     // The callback runs unless the rejection ended the batch.
-    void RejectOrder(OrderPtr order, std::function<void()> updateOrderRejectCallback = {});
+    void RejectOrder(const OrderPtr& order, const std::function<void()>& updateOrderRejectCallback = {});
     // The delivered part is lost.
     void CancelOrder(OrderPtr order);
     // After the ad: with hasX2 a random order's rewards are doubled.
@@ -53,7 +53,7 @@ public:
     void UpdateOrderInProcess(const std::vector<StoredProduct>& products);
     void CompleteOrder(OrderPtr order);
     // Pays the rewards of a delivered order; nothing for an order that is not waiting to be claimed.
-    void ClaimOrder(OrderPtr order, Ref<Node> trans_SpawnRewardFX = {});
+    void ClaimOrder(OrderPtr order, const Ref<Node>& trans_SpawnRewardFX = {});
 
     // Skipping the countdown
     // Pays the gems and creates the batch now; nothing, and nothing paid, while no countdown runs, when the

@@ -32,7 +32,7 @@ void BuffManager::InitBuffMachine() {
             AddTargetBuff(id, TREE_BUFF, record, true);
 }
 
-void BuffManager::AddTargetBuff(std::string targetId, std::string buffSrc, const BuffRecord& buffValue,
+void BuffManager::AddTargetBuff(const std::string& targetId, const std::string& buffSrc, const BuffRecord& buffValue,
                                 bool removeIfDup) {
     BuffRecord copy = buffValue;
     if (removeIfDup) RemoveTargetBuff(targetId, buffSrc, false);
@@ -45,7 +45,7 @@ void BuffManager::AddTargetBuff(std::string targetId, std::string buffSrc, const
     Publish(targetId);
 }
 
-void BuffManager::RemoveTargetBuff(std::string targetId, std::string buffSrc, bool fireEvent) {
+void BuffManager::RemoveTargetBuff(const std::string& targetId, const std::string& buffSrc, bool fireEvent) {
     if (auto target = BuffTarget.find(targetId); target != BuffTarget.end())
         if (auto source = target->second.find(buffSrc); source != target->second.end()) source->second.clear();
     RebuildTarget(targetId);

@@ -35,9 +35,10 @@ public:
 
     // Per-target buffs. Every change rebuilds the target's combined record and publishes its id.
     // With removeIfDup the source's earlier records go first; otherwise the records multiply.
-    void AddTargetBuff(std::string targetId, std::string buffSrc, const BuffRecord& buffValue, bool removeIfDup);
+    void AddTargetBuff(const std::string& targetId, const std::string& buffSrc, const BuffRecord& buffValue,
+                       bool removeIfDup);
     // Empties the source's list (its entry stays).
-    void RemoveTargetBuff(std::string targetId, std::string buffSrc, bool fireEvent);
+    void RemoveTargetBuff(const std::string& targetId, const std::string& buffSrc, bool fireEvent);
     // The product of the target's factors for the attribute; 1 when none names it.
     float GetBuffTarget(const std::string& targetId, AttributeType type) const;
     // The same source on each target, in list order.

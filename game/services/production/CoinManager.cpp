@@ -88,8 +88,8 @@ void CoinManager::Announce() {
     WorldPort::Events().HandleEvent(UserDataEvent(CurrentMapData()));
 }
 
-void CoinManager::ContributeCoin(std::string id, double coinPerMin) {
-    _dicCoinPerMin.insert_or_assign(std::move(id), coinPerMin);
+void CoinManager::ContributeCoin(const std::string& id, double coinPerMin) {
+    _dicCoinPerMin.insert_or_assign(id, coinPerMin);
     const double sum = IncomePerMin();
     if (sum == _cacheCoinPerMin) return;
     _cacheCoinPerMin = sum;

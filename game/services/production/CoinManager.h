@@ -53,7 +53,7 @@ public:
     void AddIncome(double incomeValue, bool playFX);
 
     // A producer's current coins per minute; the saved CoinPerMin follows the sum when it changes.
-    void ContributeCoin(std::string id, double coinPerMin);
+    void ContributeCoin(const std::string& id, double coinPerMin);
 
     // What the player earned while away, paid at the saved CoinPerMin for at most the offline limit.
     OfflineIncome GetOfflaneRewardInfo() const;

@@ -83,14 +83,14 @@ float MachineService::TotalProductivityPerminMachine(MachineType machine) const 
     return total;
 }
 
-void MachineService::Collect(std::string id) {
+void MachineService::Collect(const std::string& id) {
     if (!CanBuild(id)) return;
     Machines().Collect(id);
     UserData::MachineData.Raise();
 }
 
 // A machine that cannot be built is not offered, so there is no error to report.
-void MachineService::Build(std::string id, Callback onComplete, Callback /*onError*/) {
+void MachineService::Build(const std::string& id, const Callback& onComplete, const Callback& /*onError*/) {
     if (!CanBuild(id)) return;
     Machines().Build(id);
     UserData::MachineData.Raise();
@@ -100,7 +100,7 @@ void MachineService::Build(std::string id, Callback onComplete, Callback /*onErr
     Post(MapEvent::MapEventType::BuildMachine, id);
 }
 
-void MachineService::Upgrade(std::string id, Callback onComplete, Callback onError) {
+void MachineService::Upgrade(const std::string& id, const Callback& onComplete, const Callback& onError) {
     if (!CanUpgrade(id)) {
         Call(onError);
         return;
@@ -111,7 +111,7 @@ void MachineService::Upgrade(std::string id, Callback onComplete, Callback onErr
     Post(MapEvent::MapEventType::UpgradeMachine, id);
 }
 
-void MachineService::UpgradeEvolve(std::string id, Callback onComplete, Callback onError) {
+void MachineService::UpgradeEvolve(const std::string& id, const Callback& onComplete, const Callback& onError) {
     MapEvent::MapEventType type;
     if (Machines().CanUpgradeEvolve(id)) {
         Machines().UpgradeEvolve(id);
@@ -127,7 +127,7 @@ void MachineService::UpgradeEvolve(std::string id, Callback onComplete, Callback
     Post(type, id);
 }
 
-void MachineService::Evolve(std::string id, Callback onComplete, Callback onError) {
+void MachineService::Evolve(const std::string& id, const Callback& onComplete, const Callback& onError) {
     if (!CanEvolve(id)) {
         Call(onError);
         return;

@@ -39,13 +39,13 @@ public:
 
     // Operations
     // A free grant (a map's start possessions); still only when CanBuild holds.
-    void Collect(std::string id);
+    void Collect(const std::string& id);
     // Quietly nothing when it cannot be built; onError is not called.
-    void Build(std::string id, Callback onComplete = {}, Callback onError = {});
-    void Upgrade(std::string id, Callback onComplete = {}, Callback onError = {});
+    void Build(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
+    void Upgrade(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
     // An evolve-track upgrade, or an evolve at a milestone; not tracked.
-    void UpgradeEvolve(std::string id, Callback onComplete = {}, Callback onError = {});
-    void Evolve(std::string id, Callback onComplete = {}, Callback onError = {});
+    void UpgradeEvolve(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
+    void Evolve(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
 
     // Signalled after each successful Build.
     Command<> BuildCommand;

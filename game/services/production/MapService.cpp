@@ -36,7 +36,7 @@ NextMapNeed MapService::CanUnlockNextMap() const {
     return {can, next->CoinNeed, next->GoldNeed};
 }
 
-void MapService::UnlockNextMap(bool doLoadNextMap, std::function<void()> onSuccess) {
+void MapService::UnlockNextMap(bool doLoadNextMap, const std::function<void()>& onSuccess) {
     const NextMapNeed need = CanUnlockNextMap();
     if (!need.Can) return;
     UserData::Gold.Set(UserData::Gold.Value() - need.GoldNeed);

@@ -28,7 +28,7 @@ public:
     NextMapNeed CanUnlockNextMap() const;
     // Spends the gold and makes the next map current; builds it when doLoadNextMap. Quietly nothing when the check
     // fails.
-    void UnlockNextMap(bool doLoadNextMap, std::function<void()> onSuccess = {});
+    void UnlockNextMap(bool doLoadNextMap, const std::function<void()>& onSuccess = {});
     // Builds the current map afresh.
     void DoLoadMap();
 

@@ -58,15 +58,16 @@ std::vector<std::string> Candidates(SupervisorType role) {
 }
 } // namespace
 
-std::shared_ptr<UserNPCManager> NPCManagerService::GetInfo(const std::string& id, Callback, Callback) {
+std::shared_ptr<UserNPCManager> NPCManagerService::GetInfo(const std::string& id, const Callback&, const Callback&) {
     return Managers().GetInfoNPCManager(id);
 }
 
-std::shared_ptr<UserNPCManager> NPCManagerService::GetOwnedInfo(const std::string& id, Callback, Callback) {
+std::shared_ptr<UserNPCManager> NPCManagerService::GetOwnedInfo(const std::string& id, const Callback&,
+                                                                const Callback&) {
     return Managers().GetOwnedInfoNPCManager(id);
 }
 
-bool NPCManagerService::IsOwned(const std::string& id, Callback, Callback) const {
+bool NPCManagerService::IsOwned(const std::string& id, const Callback&, const Callback&) const {
     return Managers().Owner.contains(id);
 }
 
@@ -104,13 +105,13 @@ NpcManagerInfoPopupData NPCManagerService::GetManagersWithArea(const ConfigNPCMa
     return result;
 }
 
-void NPCManagerService::Collect(std::string id, int numPart, Callback, Callback) {
+void NPCManagerService::Collect(const std::string& id, int numPart, const Callback&, const Callback&) {
     Managers().CollectNpcManagerPart(id, numPart);
 }
 
 bool NPCManagerService::CanUnlock(const std::string& id) { return Managers().CanUnlock(id).first; }
 
-void NPCManagerService::Unlock(std::string id, Callback, Callback) {
+void NPCManagerService::Unlock(const std::string& id, const Callback&, const Callback&) {
     const bool unlocked = Managers().Unlock(id);
     auto manager = GetInfo(id);
     if (manager->Automable()) {
@@ -134,11 +135,11 @@ void NPCManagerService::Unlock(std::string id, Callback, Callback) {
 
 bool NPCManagerService::CanUprade(const std::string& id) { return Managers().CanUpgrade(id); }
 
-void NPCManagerService::Upgrade(std::string id, Callback, Callback) {
+void NPCManagerService::Upgrade(const std::string& id, const Callback&, const Callback&) {
     if (Managers().DoUpgrade(id)) TrackingManager::Instance().Track_UpgradeManager(TrackingPlacement::Main, id);
 }
 
-void NPCManagerService::ActiveAutomation(std::string id, bool isActive) {
+void NPCManagerService::ActiveAutomation(const std::string& id, bool isActive) {
     Managers().Automation.insert_or_assign(id, isActive);
     UserData::NPCManagerData.Raise();
 }

@@ -27,12 +27,12 @@ public:
 
     // Reading
     // The wrapper of any manager id; a level-0 wrapper for a card not held.
-    std::shared_ptr<Quillon::UserNPCManager> GetInfo(const std::string& id, Callback onComplete = {},
-                                                     Callback onError = {});
+    std::shared_ptr<Quillon::UserNPCManager> GetInfo(const std::string& id, const Callback& onComplete = {},
+                                                     const Callback& onError = {});
     // Null when not owned.
-    std::shared_ptr<Quillon::UserNPCManager> GetOwnedInfo(const std::string& id, Callback onComplete = {},
-                                                          Callback onError = {});
-    bool IsOwned(const std::string& id, Callback onComplete = {}, Callback onError = {}) const;
+    std::shared_ptr<Quillon::UserNPCManager> GetOwnedInfo(const std::string& id, const Callback& onComplete = {},
+                                                          const Callback& onError = {});
+    bool IsOwned(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {}) const;
     bool IsMaxLevel(const std::string& id);
     CardManagerStatus GetCardManagerStatus(const std::string& id);
     // Wrappers at this level or above (the name says greater).
@@ -41,16 +41,16 @@ public:
     NpcManagerInfoPopupData GetManagersWithArea(const Quillon::ConfigNPCManagerData& dat);
 
     // Cards
-    void Collect(std::string id, int numPart, Callback onComplete = {}, Callback onError = {});
+    void Collect(const std::string& id, int numPart, const Callback& onComplete = {}, const Callback& onError = {});
     bool CanUnlock(const std::string& id);
     // Sets the automation switch from the map's row whether or not the unlock happened; tracked only on success.
-    void Unlock(std::string id, Callback onComplete = {}, Callback onError = {});
+    void Unlock(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
     bool CanUprade(const std::string& id);
     // Tracked only on success.
-    void Upgrade(std::string id, Callback onComplete = {}, Callback onError = {});
+    void Upgrade(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
 
     // Automation
-    void ActiveAutomation(std::string id, bool isActive);
+    void ActiveAutomation(const std::string& id, bool isActive);
     // Owned, at the current map's level for it, and switched on.
     bool IsAutomationOn(const std::string& id);
 

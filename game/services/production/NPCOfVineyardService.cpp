@@ -24,7 +24,7 @@ int CountOf(const OrderedMap<std::string, int>& counts, const std::string& id) {
 }
 } // namespace
 
-void NPCOfVineyardService::Collect(std::string id) {
+void NPCOfVineyardService::Collect(const std::string& id) {
     if (Workers().Owner.contains(id)) return;
     Workers().Collect(id);
     WorldPort::Events().HandleEvent(MapEvent(MapEvent::MapEventType::CollectNpcVineyard, id));
@@ -44,7 +44,7 @@ std::shared_ptr<Quillon::UserNPCOfVineYard> NPCOfVineyardService::GetOwnedInfo(c
 
 std::pair<bool, double> NPCOfVineyardService::CanHire(const std::string& id) { return Workers().CanHire(id); }
 
-void NPCOfVineyardService::Hire(std::string id, Callback onComplete, Callback onError) {
+void NPCOfVineyardService::Hire(const std::string& id, const Callback& onComplete, const Callback& onError) {
     if (!Workers().Hire(id)) {
         Call(onError);
         return;
@@ -56,4 +56,4 @@ void NPCOfVineyardService::Hire(std::string id, Callback onComplete, Callback on
 
 bool NPCOfVineyardService::CanUpgrade(const std::string& id) { return Workers().CanUprade(id); }
 
-void NPCOfVineyardService::Upgrade(std::string id) { Workers().Upgrade(id); }
+void NPCOfVineyardService::Upgrade(const std::string& id) { Workers().Upgrade(id); }

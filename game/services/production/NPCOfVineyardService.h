@@ -16,7 +16,7 @@ public:
     using Callback = std::function<void()>;
 
     // The free first worker of an id (a map's start possessions); nothing when the id is hired already.
-    void Collect(std::string id);
+    void Collect(const std::string& id);
 
     // Reading
     int Number(const std::string& id) const;
@@ -29,10 +29,10 @@ public:
     // Hiring and training
     // Whether one more can be hired, and what it costs (0 below the first hire milestone).
     std::pair<bool, double> CanHire(const std::string& id);
-    void Hire(std::string id, Callback onComplete = {}, Callback onError = {});
+    void Hire(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
     bool CanUpgrade(const std::string& id);
     // Untracked, with no event: the worker tab redraws from the record.
-    void Upgrade(std::string id);
+    void Upgrade(const std::string& id);
 
 private:
     friend class Quillon::Single<NPCOfVineyardService>;

@@ -21,7 +21,7 @@ void Call(const VehicleService::Callback& callback) {
 void Post(MapEvent::MapEventType type, const std::string& id) { WorldPort::Events().HandleEvent(MapEvent(type, id)); }
 } // namespace
 
-void VehicleService::Collect(std::string id) {
+void VehicleService::Collect(const std::string& id) {
     auto& vehicles = Vehicles();
     vehicles.Owner.insert_or_assign(id, NumVerhicle(id) + 1);
     if (!vehicles.Level.contains(id)) vehicles.Level.insert_or_assign(id, 1);
@@ -34,7 +34,7 @@ std::pair<bool, std::shared_ptr<Quillon::UserVehicle>> VehicleService::CanBuy(co
     return {wrapper->CanBuy(NumVerhicle(id) + 1).first, wrapper};
 }
 
-void VehicleService::Buy(std::string id, Callback onComplete, Callback onError) {
+void VehicleService::Buy(const std::string& id, const Callback& onComplete, const Callback& onError) {
     auto [can, wrapper] = CanBuy(id);
     if (!can || !CoinManager::Instance().UseIncome(wrapper->CostBuy())) {
         Call(onError);
@@ -56,7 +56,7 @@ bool VehicleService::CanUpgrade(const std::string& id) {
     return Vehicles().GetNpc(id)->CanUpgrade();
 }
 
-bool VehicleService::Upgrade(std::string id, Callback onComplete, Callback onError) {
+bool VehicleService::Upgrade(const std::string& id, const Callback& onComplete, const Callback& onError) {
     auto wrapper = Vehicles().GetNpc(id);
     if (!CanUpgrade(id)) {
         Call(onError);

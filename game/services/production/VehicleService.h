@@ -17,16 +17,16 @@ public:
     using Callback = std::function<void()>;
 
     // A free vehicle (a map's start possessions, the seaport): one more of the id, level 1 when it had none.
-    void Collect(std::string id);
+    void Collect(const std::string& id);
 
     // Whether one more can be bought, with the id's wrapper.
     std::pair<bool, std::shared_ptr<Quillon::UserVehicle>> CanBuy(const std::string& id);
     // A quantity vehicle's level is the number owned.
-    void Buy(std::string id, Callback onComplete = {}, Callback onError = {});
+    void Buy(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
 
     // Only a vehicle the player owns, upgradable, below its top level and affordable.
     bool CanUpgrade(const std::string& id);
-    bool Upgrade(std::string id, Callback onComplete = {}, Callback onError = {});
+    bool Upgrade(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
 
     // The wrapper, made when missing.
     std::shared_ptr<Quillon::UserVehicle> GetInfo(const std::string& id);

@@ -54,7 +54,7 @@ std::shared_ptr<UserVineyard> VineyardService::GetVineyard(const std::string& id
     return Vineyards().GetVineYard(id);
 }
 
-void VineyardService::Collect(std::string id, Callback onComplete, Callback /*onError*/) {
+void VineyardService::Collect(const std::string& id, const Callback& onComplete, const Callback& /*onError*/) {
     if (Vineyards().IsOwned(id)) return;
     const auto& plots = ConfigVineyard::Instance().Index();
     auto plot = plots.find(id);
@@ -73,7 +73,7 @@ void VineyardService::Collect(std::string id, Callback onComplete, Callback /*on
     TrackingManager::Instance().Track_PurchaseForest(TrackingPlacement::Main, id);
 }
 
-void VineyardService::BuyVineyard(std::string id, Callback onComplete, Callback onError) {
+void VineyardService::BuyVineyard(const std::string& id, const Callback& onComplete, const Callback& onError) {
     if (Vineyards().IsOwned(id)) return;
     const auto& plots = ConfigVineyard::Instance().Index();
     auto plot = plots.find(id);
@@ -84,7 +84,7 @@ void VineyardService::BuyVineyard(std::string id, Callback onComplete, Callback 
     const double cost = plot->second.CostUnlock;
     auto& coins = CoinManager::Instance();
     if (cost <= 0 || (cost <= coins.TotalCoin() && coins.UseIncome(cost))) {
-        Collect(id, std::move(onComplete), std::move(onError));
+        Collect(id, onComplete, onError);
         return;
     }
     Call(onError);
@@ -106,7 +106,7 @@ std::pair<bool, std::string> VineyardService::IsUnlocked(const std::string& id) 
     return {Vineyards().IsOwned(previous), previous};
 }
 
-void VineyardService::EquipTree(std::string id, std::string treeId) {
+void VineyardService::EquipTree(const std::string& id, std::string treeId) {
     if (!Vineyards().TreeOwned.contains(treeId)) return;
     const auto& kinds = ConfigKindOfVineyard::Instance().dataArray();
     auto kind = std::find_if(kinds.begin(), kinds.end(),
@@ -119,7 +119,7 @@ void VineyardService::EquipTree(std::string id, std::string treeId) {
     Post(MapEvent::MapEventType::ChangeKindVineyard, id);
 }
 
-void VineyardService::ChangeKindOfVineyard(std::string id, std::string kindOfVineyardId) {
+void VineyardService::ChangeKindOfVineyard(const std::string& id, const std::string& kindOfVineyardId) {
     if (!Vineyards().IsOwned(id)) return;
     const ConfigKindOfVineyardData* kind = KindRow(kindOfVineyardId);
     if (!kind) return;
@@ -155,7 +155,7 @@ TreeStepCost VineyardService::CanUnlockTree(const std::string& treeId) const {
     return StepCost(treeId, 1);
 }
 
-void VineyardService::UnlockTree(std::string treeId) {
+void VineyardService::UnlockTree(const std::string& treeId) {
     const TreeStepCost cost = CanUnlockTree(treeId);
     if (cost.Can) PayTreeStep(treeId, 1, cost);
 }
@@ -172,7 +172,7 @@ TreeStepCost VineyardService::CanUpgradeTree(const std::string& treeId) const {
     return StepCost(treeId, level + 1);
 }
 
-void VineyardService::UpgradeTree(std::string treeId) {
+void VineyardService::UpgradeTree(const std::string& treeId) {
     const TreeStepCost cost = CanUpgradeTree(treeId);
     if (cost.Can) PayTreeStep(treeId, Vineyards().TreeOwned.at(treeId) + 1, cost);
 }

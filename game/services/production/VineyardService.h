@@ -31,9 +31,9 @@ public:
     // The wrapper of an owned vineyard (built on demand), null when not owned.
     std::shared_ptr<Quillon::UserVineyard> GetVineyard(const std::string& id);
     // Owns a vineyard for free with its default kind; quietly nothing when owned already.
-    void Collect(std::string id, Callback onComplete = {}, Callback onError = {});
+    void Collect(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
     // Pays CostUnlock, then collects; onError when it cannot be paid.
-    void BuyVineyard(std::string id, Callback onComplete = {}, Callback onError = {});
+    void BuyVineyard(const std::string& id, const Callback& onComplete = {}, const Callback& onError = {});
     bool CanBuyVinyard(const std::string& id) const;
     // Vineyards unlock in table order: (whether the one before is owned, its id). An owned vineyard gives
     // (false, ""), the first row (true, "").
@@ -41,14 +41,14 @@ public:
 
     // Kinds and trees
     // Gives an owned vineyard the kind that grows an owned tree.
-    void EquipTree(std::string id, std::string treeId);
-    void ChangeKindOfVineyard(std::string id, std::string kindOfVineyardId);
+    void EquipTree(const std::string& id, std::string treeId);
+    void ChangeKindOfVineyard(const std::string& id, const std::string& kindOfVineyardId);
     // Not saved here; the caller raises.
     void CollectTreePart(const std::string& idTree, int numPart);
     TreeStepCost CanUnlockTree(const std::string& treeId) const;
-    void UnlockTree(std::string treeId);
+    void UnlockTree(const std::string& treeId);
     TreeStepCost CanUpgradeTree(const std::string& treeId) const;
-    void UpgradeTree(std::string treeId);
+    void UpgradeTree(const std::string& treeId);
 
     // Figures over every vineyard with a kind; 0 with none.
     double AvgIncomeOfTree() const;

@@ -101,7 +101,7 @@ bool BattlePassManager::CanCheckExpiry() const {
     return CoinManager::Exists() && CoinManager::Instance().CurrentMapData() != nullptr;
 }
 
-std::vector<RewardResultData> BattlePassManager::ClaimReward(int level, bool isPremium, Ref<Node> fxAnchor) {
+std::vector<RewardResultData> BattlePassManager::ClaimReward(int level, bool isPremium, const Ref<Node>& fxAnchor) {
     auto pass = UserData::BattlePassData.Value();
     (isPremium ? pass->ClaimedPremiumRewards : pass->ClaimedFreeRewards).push_back(level);
     UserData::BattlePassData.Raise();
@@ -111,7 +111,7 @@ std::vector<RewardResultData> BattlePassManager::ClaimReward(int level, bool isP
     return RewardService::Instance().Collect({reward->second}, fxAnchor, true);
 }
 
-std::vector<RewardResultData> BattlePassManager::ClaimLoopReward(bool isPremium, Ref<Node> fxAnchor) {
+std::vector<RewardResultData> BattlePassManager::ClaimLoopReward(bool isPremium, const Ref<Node>& fxAnchor) {
     auto pass = UserData::BattlePassData.Value();
     int& lastClaimed = isPremium ? pass->LastLoopPremiumRewardLevelClaimed : pass->LastLoopFreeRewardLevelClaimed;
     const int level = pass->Level();

@@ -45,9 +45,9 @@ public:
 
     // Claims. The screen offers a level only when it is reached and not claimed; the level is recorded either way,
     // and a level without a reward grants nothing.
-    std::vector<RewardResultData> ClaimReward(int level, bool isPremium, Ref<Node> fxAnchor = {});
+    std::vector<RewardResultData> ClaimReward(int level, bool isPremium, const Ref<Node>& fxAnchor = {});
     // One loop reward for each level reached past the last one taken; nothing when none is due.
-    std::vector<RewardResultData> ClaimLoopReward(bool isPremium, Ref<Node> fxAnchor = {});
+    std::vector<RewardResultData> ClaimLoopReward(bool isPremium, const Ref<Node>& fxAnchor = {});
     std::vector<RewardResultData> ClaimAllRewardAvailable();
     // Some reached level has a reward left to claim on either track; empty cells count as taken.
     bool HasRewardAvailable() const;

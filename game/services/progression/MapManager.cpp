@@ -117,7 +117,7 @@ ConfigMapData MapManager::SetNextMap() {
     const auto& rows = ConfigMap::Instance().dataArray();
     auto next = std::find_if(rows.begin(), rows.end(), [&](const ConfigMapData& r) { return r.Index == nextIndex; });
     if (next == rows.end()) return {};
-    const ConfigMapData chosen = *next;
+    ConfigMapData chosen = *next;
     UserData::MapId.Set(chosen.ID);
     UserData::MapId.Raise();
     return chosen;

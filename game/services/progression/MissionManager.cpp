@@ -151,7 +151,7 @@ void MissionManager::IterateOverCurrentMissions(MissionType type,
     UserData::MissionData.Raise();
 }
 
-std::vector<RewardResultData> MissionManager::FinishMission(int missionID, Ref<Node> fxAnchor) {
+std::vector<RewardResultData> MissionManager::FinishMission(int missionID, const Ref<Node>& fxAnchor) {
     const auto& rows = ConfigMission::Instance().Index();
     auto found = rows.find(missionID);
     if (found == rows.end()) return {};

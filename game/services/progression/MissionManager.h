@@ -33,7 +33,7 @@ public:
 
     // Pays a finished current mission and offers the next. Nothing, and an empty result, for a mission that is not
     // current or not finished.
-    std::vector<RewardResultData> FinishMission(int missionID, Ref<Node> fxAnchor = {});
+    std::vector<RewardResultData> FinishMission(int missionID, const Ref<Node>& fxAnchor = {});
     // Debug: every current mission finished.
     void ForceCompleteMissions();
 

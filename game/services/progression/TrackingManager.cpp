@@ -75,7 +75,7 @@ void TrackingManager::Track(TrackingPlacement placement, TrackingBehavior behavi
     }
 }
 
-void TrackingManager::Track_UnlockMachine(TrackingPlacement, std::string machineId) {
+void TrackingManager::Track_UnlockMachine(TrackingPlacement, const std::string& machineId) {
     auto missions = UserData::MissionData.Value();
     if (machineId == "CrusherMachine_2" && !missions->IsUnlockMissionListButton) {
         missions->IsUnlockMissionListButton = true;
@@ -87,7 +87,7 @@ void TrackingManager::Track_UnlockMachine(TrackingPlacement, std::string machine
     Missions().ReplaceMissionProgress(MissionType::UpgradeMachine, 1, machineId);
 }
 
-void TrackingManager::Track_UpgradeMachine(TrackingPlacement, std::string machineId) {
+void TrackingManager::Track_UpgradeMachine(TrackingPlacement, const std::string& machineId) {
     const int level = UserData::MachineData.Value()->SavedLevel(machineId).first;
     const TutorialStep step = UserData::TutorialData.Value()->CurrentStep;
     auto& tutorial = TutorialManager::Instance();
@@ -101,9 +101,11 @@ void TrackingManager::Track_UpgradeMachine(TrackingPlacement, std::string machin
     Missions().ReplaceMissionProgress(MissionType::UpgradeMachine, level, machineId);
 }
 
-void TrackingManager::Track_UnlockManager(TrackingPlacement, std::string managerId) { TrackOwnManager(managerId); }
+void TrackingManager::Track_UnlockManager(TrackingPlacement, const std::string& managerId) {
+    TrackOwnManager(managerId);
+}
 
-void TrackingManager::Track_UpgradeManager(TrackingPlacement, std::string managerId) {
+void TrackingManager::Track_UpgradeManager(TrackingPlacement, const std::string& managerId) {
     TrackOwnManager(managerId);
     Pass().IncreaseMissionProgress(BattlePassMissionType::UpgradeManager, 1, "");
 }
@@ -150,7 +152,7 @@ void TrackingManager::Track_CompleteWorkshopOrder(TrackingPlacement) {
     Pass().AddExp(BattlePassManager::EXP_EACH_SEAPORT_ORDER);
 }
 
-void TrackingManager::Track_PurchaseForest(TrackingPlacement, std::string vineyardId) {
+void TrackingManager::Track_PurchaseForest(TrackingPlacement, const std::string& vineyardId) {
     Missions().IncreaseMissionProgress(MissionType::PurchaseForest, 1, vineyardId);
 }
 

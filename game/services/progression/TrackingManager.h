@@ -64,17 +64,17 @@ public:
     void Track(TrackingPlacement placement, TrackingBehavior behavior, std::initializer_list<TrackingValue> data = {});
 
     // The handlers, for callers that report one behaviour directly.
-    void Track_UnlockMachine(TrackingPlacement placement, std::string machineId);
-    void Track_UpgradeMachine(TrackingPlacement placement, std::string machineId);
-    void Track_UnlockManager(TrackingPlacement placement, std::string managerId);
-    void Track_UpgradeManager(TrackingPlacement placement, std::string managerId);
+    void Track_UnlockMachine(TrackingPlacement placement, const std::string& machineId);
+    void Track_UpgradeMachine(TrackingPlacement placement, const std::string& machineId);
+    void Track_UnlockManager(TrackingPlacement placement, const std::string& managerId);
+    void Track_UpgradeManager(TrackingPlacement placement, const std::string& managerId);
     void Track_HireWorker(TrackingPlacement placement);
     void Track_ChopTree(TrackingPlacement placement);
     void Track_PlantTree(TrackingPlacement placement);
     void Track_ProduceProduct(TrackingPlacement placement, int amount, ProductType type);
     void Track_CompleteOrder(TrackingPlacement placement);
     void Track_CompleteWorkshopOrder(TrackingPlacement placement);
-    void Track_PurchaseForest(TrackingPlacement placement, std::string vineyardId);
+    void Track_PurchaseForest(TrackingPlacement placement, const std::string& vineyardId);
     void Track_WorldPrestige(TrackingPlacement placement, int mapIndex);
     void Track_BuildSeaportComplete(TrackingPlacement placement);
     void Track_OpenSpecialDeliveryBox(TrackingPlacement placement);

@@ -20,14 +20,14 @@ std::vector<RewardData> OneChest(std::string id) {
 }
 } // namespace
 
-void ChestService::AddChest(std::string id, int amount) {
+void ChestService::AddChest(const std::string& id, int amount) {
     auto chests = UserData::ChestData.Value();
     int& held = chests->Owner.GetOrAdd(id);
     held = SaturatingAdd(held, amount);
     UserData::ChestData.Raise();
 }
 
-std::optional<std::vector<RewardResultData>> ChestService::OpenChest(std::string id) {
+std::optional<std::vector<RewardResultData>> ChestService::OpenChest(const std::string& id) {
     const auto& rows = ConfigChest::Instance().Index();
     auto row = rows.find(id);
     if (row == rows.end()) return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<std::vector<RewardResultData>> ChestService::OpenChest(std::string
     return contents;
 }
 
-bool ChestService::BuyChest(std::string id) {
+bool ChestService::BuyChest(const std::string& id) {
     const auto& rows = ConfigChest::Instance().Index();
     auto row = rows.find(id);
     if (row == rows.end()) return false;
@@ -63,15 +63,15 @@ bool ChestService::BuyChest(std::string id) {
     return true;
 }
 
-void ChestService::OpenChestAndShow(std::string id) {
-    auto contents = OpenChest(std::move(id));
+void ChestService::OpenChestAndShow(const std::string& id) {
+    auto contents = OpenChest(id);
     if (!contents) return;
     ScreenPort::Get().ShowOpenChest(*contents);
 }
 
-void ChestService::AddAndOpenChest(std::string id) {
+void ChestService::AddAndOpenChest(const std::string& id) {
     RewardService::Instance().Collect(OneChest(id), {}, true);
-    OpenChestAndShow(std::move(id));
+    OpenChestAndShow(id);
 }
 
 void ChestService::CheckResetFreeChestAds() {

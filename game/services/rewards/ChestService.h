@@ -14,15 +14,15 @@ public:
     static constexpr int FREE_CHEST_MINUTES_APART = 30;
     static constexpr const char* FREE_CHEST_ID = "Free";
 
-    void AddChest(std::string id, int amount);
+    void AddChest(const std::string& id, int amount);
     // Rolls one held chest and takes it away. Nothing for a chest not held or without a row.
-    std::optional<std::vector<RewardResultData>> OpenChest(std::string id);
+    std::optional<std::vector<RewardResultData>> OpenChest(const std::string& id);
     // Pays the gem price and adds one chest; false, after the short "Insufficient Gem!!!" text, when gems are short.
-    bool BuyChest(std::string id);
+    bool BuyChest(const std::string& id);
 
     // Opening with the chest screen: one held chest, or one granted first. Nothing is shown when it cannot be opened.
-    void OpenChestAndShow(std::string id);
-    void AddAndOpenChest(std::string id);
+    void OpenChestAndShow(const std::string& id);
+    void AddAndOpenChest(const std::string& id);
 
     // The free chest. The check runs every frame while the shop shows it; the opening follows a watched ad and does
     // not check the day's count or the timer, which the shop item does.

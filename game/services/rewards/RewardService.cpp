@@ -79,7 +79,7 @@ std::vector<std::string> RewardService::ManagerCandidates(const std::vector<std:
     return candidates;
 }
 
-std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardData>& rewards, Ref<Node> fxAnchor,
+std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardData>& rewards, const Ref<Node>& fxAnchor,
                                                      bool playFX) {
     std::vector<RewardResultData> result;
     // A copy: a grant may reach a screen that owns the caller's list.
@@ -90,7 +90,8 @@ std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardDat
     return result;
 }
 
-std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardOrderData>& rewards, Ref<Node> fxAnchor) {
+std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardOrderData>& rewards,
+                                                     const Ref<Node>& fxAnchor) {
     std::vector<RewardResultData> result;
     const std::vector<RewardOrderData> granting = rewards;
     for (const RewardOrderData& reward : granting) {
@@ -107,7 +108,7 @@ std::vector<RewardResultData> RewardService::Collect(const std::vector<RewardOrd
 }
 
 void RewardService::CollectReward(std::vector<RewardResultData>& result, RewardType rewardType, double value,
-                                  std::string id, Ref<Node> fxAnchor, bool playFX) {
+                                  const std::string& id, const Ref<Node>& fxAnchor, bool playFX) {
     switch (rewardType) {
     case RewardType::Coin:
         CoinManager::Instance().AddIncome(value, playFX);
@@ -209,7 +210,7 @@ void RewardService::GrantRandomManagerCards(std::vector<RewardResultData>& resul
     }
 }
 
-std::vector<RewardResultData> RewardService::OpenChest(std::string id) {
+std::vector<RewardResultData> RewardService::OpenChest(const std::string& id) {
     std::vector<RewardResultData> result;
     const auto& rows = ConfigChest::Instance().Index();
     auto found = rows.find(id);
@@ -298,7 +299,7 @@ double RewardService::GetStarBuff(double baseStar) const {
     return found ? baseStar * total : baseStar;
 }
 
-void RewardService::PlayFX_BuyItem(std::string info) { ScreenPort::Get().PlayFX_IAP(info); }
+void RewardService::PlayFX_BuyItem(const std::string& info) { ScreenPort::Get().PlayFX_IAP(info); }
 
 void RewardService::LogResult(const std::vector<RewardResultData>& result) const {
     std::string summary = "Reward result:";

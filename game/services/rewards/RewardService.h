@@ -18,23 +18,24 @@ struct ConfigChestData;
 class RewardService : public Quillon::Single<RewardService> {
 public:
     // Granting. The anchor, when given and alive, is where the fly-in starts; else it starts from the overlay itself.
-    std::vector<RewardResultData> Collect(const std::vector<RewardData>& rewards, Ref<Node> fxAnchor, bool playFX);
+    std::vector<RewardResultData> Collect(const std::vector<RewardData>& rewards, const Ref<Node>& fxAnchor,
+                                          bool playFX);
     // Order and port-order rewards, each paid when a uniform draw in [0, 1] is at most its Chance, with the fly-in.
     // The first chest among them is opened at once and shown; its contents are not in the result.
-    std::vector<RewardResultData> Collect(const std::vector<RewardOrderData>& rewards, Ref<Node> fxAnchor = {});
-    void CollectReward(std::vector<RewardResultData>& result, RewardType rewardType, double value, std::string id,
-                       Ref<Node> fxAnchor, bool playFX);
+    std::vector<RewardResultData> Collect(const std::vector<RewardOrderData>& rewards, const Ref<Node>& fxAnchor = {});
+    void CollectReward(std::vector<RewardResultData>& result, RewardType rewardType, double value,
+                       const std::string& id, const Ref<Node>& fxAnchor, bool playFX);
 
     // Chests. Rolls and grants the contents of one chest of that id; the count held is the chest service's. Empty for
     // an id without a row.
-    std::vector<RewardResultData> OpenChest(std::string id);
+    std::vector<RewardResultData> OpenChest(const std::string& id);
     // Stars, times the BizMiner total when a sales manager has set one.
     double GetStarBuff(double baseStar) const;
     // The managers of the ids whose cards may drop now, or the table's first manager when none may.
     static std::vector<std::string> ManagerCandidates(const std::vector<std::string>& ids);
 
     // The overlay.
-    void PlayFX_BuyItem(std::string info);
+    void PlayFX_BuyItem(const std::string& info);
     void LogResult(const std::vector<RewardResultData>& result) const;
 
 private:

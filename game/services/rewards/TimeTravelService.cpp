@@ -18,14 +18,14 @@ const ConfigTimeTravelTokenData* TokenRow(std::string_view id) {
 }
 } // namespace
 
-void TimeTravelService::AddToken(std::string id, int amount) {
+void TimeTravelService::AddToken(const std::string& id, int amount) {
     auto tokens = UserData::TimeTravelToken.Value();
     int32_t& held = tokens->GetOrAdd(id);
     held = SaturatingAdd(held, amount);
     UserData::TimeTravelToken.Raise();
 }
 
-void TimeTravelService::UseToken(std::string id) {
+void TimeTravelService::UseToken(const std::string& id) {
     const ConfigTimeTravelTokenData* row = TokenRow(id);
     if (!row) return;
     {

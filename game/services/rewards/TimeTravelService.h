@@ -8,9 +8,9 @@
 
 class TimeTravelService : public Quillon::Single<TimeTravelService> {
 public:
-    void AddToken(std::string id, int amount);
+    void AddToken(const std::string& id, int amount);
     // Nothing for a token not held or without a row.
-    void UseToken(std::string id);
+    void UseToken(const std::string& id);
     // False, after the short "Insufficient Gem!!!" text, when gems are short; false for a token without a row.
     bool BuyToken(std::string id);
 

@@ -49,7 +49,8 @@ bool PortOrderService::CanCollect(const ConfigPortOrderData& configPortOrderData
     return Cards().CanCollect(row->second.ID);
 }
 
-void PortOrderService::Collect(const ConfigPortOrderData& configPortOrderData, std::function<void()> onComplete) {
+void PortOrderService::Collect(const ConfigPortOrderData& configPortOrderData,
+                               const std::function<void()>& onComplete) {
     if (!CanCollect(configPortOrderData) || Cards().Owner.contains(configPortOrderData.ID)) return;
     auto levels = LevelRows(configPortOrderData.ID);
     if (levels.empty()) return;
@@ -73,7 +74,8 @@ int PortOrderService::GetMaxLevel(const ConfigPortOrderData& configPortOrderData
     return levels.empty() ? 0 : levels.back().Level;
 }
 
-void PortOrderService::Upgrade(const ConfigPortOrderData& configPortOrderData, std::function<void()> onComplete) {
+void PortOrderService::Upgrade(const ConfigPortOrderData& configPortOrderData,
+                               const std::function<void()>& onComplete) {
     if (!CanUpgrade(configPortOrderData)) return;
     ConfigPortOrderUpgradeData row = *NextLevel(configPortOrderData.ID);
     // Coins and Gold are both checked above, so the coins cannot fail here.

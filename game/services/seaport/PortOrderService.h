@@ -16,7 +16,7 @@ public:
     // counters on first use.
     bool CanCollect(const Quillon::ConfigPortOrderData& configPortOrderData);
     // At the card's first level; nothing when it cannot be collected or is owned already.
-    void Collect(const Quillon::ConfigPortOrderData& configPortOrderData, std::function<void()> onComplete);
+    void Collect(const Quillon::ConfigPortOrderData& configPortOrderData, const std::function<void()>& onComplete);
     // partIndex is below the card's ContractPiece.
     void CollectPart(const Quillon::ConfigPortOrderData& configPortOrderData, int partIndex, int amount);
 
@@ -25,7 +25,7 @@ public:
     bool CanUpgrade(const Quillon::ConfigPortOrderData& configPortOrderData) const;
     int GetMaxLevel(const Quillon::ConfigPortOrderData& configPortOrderData) const;
     // Pays the next level and uses one of each part; nothing when CanUpgrade does not hold.
-    void Upgrade(const Quillon::ConfigPortOrderData& configPortOrderData, std::function<void()> onComplete);
+    void Upgrade(const Quillon::ConfigPortOrderData& configPortOrderData, const std::function<void()>& onComplete);
 
     // Drops
     // A card is available once its map has been reached and the story mission it depends on, if any, is finished.

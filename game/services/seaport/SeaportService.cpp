@@ -275,7 +275,7 @@ bool SeaportService::CanBuildSeaport() const {
            data.CurrentPhaseToUnlock < data.NextCurrentPhaseToUnlock;
 }
 
-void SeaportService::BuildSeaport(const ConfigSeaportUnlockData&, std::function<void()> onComplete) {
+void SeaportService::BuildSeaport(const ConfigSeaportUnlockData&, const std::function<void()>& onComplete) {
     if (!CanBuildSeaport()) return;
     Data().TriggerBuildTime = Time::NowLocalTicks();
     Save();
@@ -320,7 +320,7 @@ bool SeaportService::IsBuildSeaportComplete() const {
 }
 
 void SeaportService::BuildSeaportComplete(const ConfigSeaportUnlockData& configSeaportUnlock,
-                                          std::function<void()> onComplete) {
+                                          const std::function<void()>& onComplete) {
     auto& data = Data();
     if (data.UnlockToPhaseId == 0 || data.BuildSeaportComplete) return;
     // Once per phase, and only the one whose timer has ended: a second tap would count the phase twice and reset the
@@ -353,7 +353,7 @@ void SeaportService::BuildSeaportComplete(const ConfigSeaportUnlockData& configS
     BuildSeaportFinishCommand.Execute();
 }
 
-void SeaportService::Skip5MinsWhenBuildSeaport(std::function<void()> onComplete) {
+void SeaportService::Skip5MinsWhenBuildSeaport(const std::function<void()>& onComplete) {
     auto& data = Data();
     if (!data.BuildSeaportComplete) {
         data.TriggerBuildTime = std::max<int64_t>(0, data.TriggerBuildTime - 300 * ticks::PerSecond);
@@ -516,7 +516,7 @@ PortOrderPtr SeaportService::CreatePortOrder(bool express, int index, std::strin
     return order;
 }
 
-void SeaportService::CreateNewPortOrderWhenExpressOrderExpireChooseTime(std::function<void()> onComplete) {
+void SeaportService::CreateNewPortOrderWhenExpressOrderExpireChooseTime(const std::function<void()>& onComplete) {
     auto& data = Data();
     // Slot 0 is replaced only while it is an offer, never the chosen order.
     if (data.OrderIndex == 0) return;
@@ -546,7 +546,7 @@ bool SeaportService::HasPortOrderToChoose() const {
     return data.BuildSeaportComplete && data.OrderIndex == -1 && !data.Orders.empty();
 }
 
-void SeaportService::SelectPortOrder(PortOrderPtr portOrder) {
+void SeaportService::SelectPortOrder(const PortOrderPtr& portOrder) {
     auto& data = Data();
     // An order from an earlier draw, held by a screen, is no longer on offer.
     auto slot = std::find(data.Orders.begin(), data.Orders.end(), portOrder);
@@ -597,7 +597,8 @@ bool SeaportService::CanBuildPortOrder() const {
            data.CurrentFood >= batch.Food && data.CurrentWater >= batch.Water;
 }
 
-void SeaportService::BuildPortOrder(PortOrderPtr portOrder, bool autoBuild, std::function<void()> onComplete) {
+void SeaportService::BuildPortOrder(const PortOrderPtr& portOrder, bool autoBuild,
+                                    const std::function<void()>& onComplete) {
     auto& data = Data();
     if (!portOrder || portOrder != ChosenPortOrder()) return;
     if (autoBuild && portOrder->BuildComplete) return;
@@ -689,7 +690,7 @@ namespace {
 bool BatchRuns(const PortOrderPtr& order) { return order && order->TriggerBuildTime > 0 && !order->BuildComplete; }
 } // namespace
 
-void SeaportService::SkipByAds(PortOrderPtr portOrder) {
+void SeaportService::SkipByAds(const PortOrderPtr& portOrder) {
     if (!BatchRuns(portOrder)) return;
     portOrder->BonusTimeBySkipAds += 300;
     Save();
@@ -697,7 +698,7 @@ void SeaportService::SkipByAds(PortOrderPtr portOrder) {
     SkipSeaportOrderTime.Execute();
 }
 
-void SeaportService::SkipByGem(PortOrderPtr portOrder, int gem) {
+void SeaportService::SkipByGem(const PortOrderPtr& portOrder, int gem) {
     if (!BatchRuns(portOrder) || UserData::Gem.Value() < gem) return;
     portOrder->BonusTimeBySkipAds = portOrder->WaitToBuildTime;
     UserData::Gem.Set(UserData::Gem.Value() - gem);
@@ -707,7 +708,7 @@ void SeaportService::SkipByGem(PortOrderPtr portOrder, int gem) {
     SkipSeaportOrderTime.Execute();
 }
 
-void SeaportService::ClaimPortOrderOrder(PortOrderPtr portOrder) {
+void SeaportService::ClaimPortOrderOrder(const PortOrderPtr& portOrder) {
     // Only the chosen, finished order pays, and only once: a screen may still hold it after the claim.
     if (!portOrder || portOrder != ChosenPortOrder() || !portOrder->Completed) return;
     ClearSubscribe();
@@ -720,7 +721,7 @@ void SeaportService::ClaimPortOrderOrder(PortOrderPtr portOrder) {
     BuildPortOrderFinishCommand.Execute();
 }
 
-void SeaportService::CancelPortOrder(PortOrderPtr portOrder, std::function<void()> onComplete) {
+void SeaportService::CancelPortOrder(const PortOrderPtr& portOrder, const std::function<void()>& onComplete) {
     if (!portOrder || portOrder != ChosenPortOrder()) return;
     ClearSubscribe();
     CreateNewPortOrders();

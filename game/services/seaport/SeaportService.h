@@ -58,14 +58,15 @@ public:
     void ClearOrder();
     bool CanBuildSeaport() const;
     // Starts the build of the current phase; the row is not read.
-    void BuildSeaport(const Quillon::ConfigSeaportUnlockData& configSeaportUnlock, std::function<void()> onComplete);
+    void BuildSeaport(const Quillon::ConfigSeaportUnlockData& configSeaportUnlock,
+                      const std::function<void()>& onComplete);
     // The phase's timer has ended and the phase waits to be completed.
     bool IsBuildSeaportComplete() const;
     // Completes the phase of the row, the current one, once its timer has ended; nothing otherwise.
     void BuildSeaportComplete(const Quillon::ConfigSeaportUnlockData& configSeaportUnlock,
-                              std::function<void()> onComplete);
+                              const std::function<void()>& onComplete);
     // Five minutes off the running phase build, after an ad.
-    void Skip5MinsWhenBuildSeaport(std::function<void()> onComplete);
+    void Skip5MinsWhenBuildSeaport(const std::function<void()>& onComplete);
     // A time-travel token: the running phase build and the chosen port order's batch both come that much sooner.
     void SkipByTimeTravel(int skipMinutes);
     // The whole construction at once; for the cheat panel.
@@ -85,9 +86,9 @@ public:
     void CreateNewPortOrders();
     PortOrderPtr CreatePortOrder(bool express, int index, std::string npcId, std::string chat, std::string chatReject);
     // A new offer in place of slot 0, once the express offer shown there may no longer be chosen.
-    void CreateNewPortOrderWhenExpressOrderExpireChooseTime(std::function<void()> onComplete);
+    void CreateNewPortOrderWhenExpressOrderExpireChooseTime(const std::function<void()>& onComplete);
     bool HasPortOrderToChoose() const;
-    void SelectPortOrder(PortOrderPtr portOrder);
+    void SelectPortOrder(const PortOrderPtr& portOrder);
     // Three new offers, after an ad; the chosen order, if any, is dropped.
     void RefreshPortOrder();
     // The chosen order, or null.
@@ -100,7 +101,7 @@ public:
     static int StageCount(const Quillon::PortOrder& portOrder);
     bool CanBuildPortOrder() const;
     // Starts a batch; with autoBuild, extends the running one by the stages the storage now covers.
-    void BuildPortOrder(PortOrderPtr portOrder, bool autoBuild, std::function<void()> onComplete);
+    void BuildPortOrder(const PortOrderPtr& portOrder, bool autoBuild, const std::function<void()>& onComplete);
     // While the chosen order's batch runs, each storage change tries to extend it.
     void CheckAutoBuild();
     bool IsBuildPortOrderComplete() const;
@@ -108,12 +109,12 @@ public:
 
     // Port orders: skips, claim, cancel
     // Five minutes off the running batch, after an ad.
-    void SkipByAds(PortOrderPtr portOrder);
+    void SkipByAds(const PortOrderPtr& portOrder);
     // The running batch ends at once; nothing when the gems are short.
-    void SkipByGem(PortOrderPtr portOrder, int gem);
-    void ClaimPortOrderOrder(PortOrderPtr portOrder);
+    void SkipByGem(const PortOrderPtr& portOrder, int gem);
+    void ClaimPortOrderOrder(const PortOrderPtr& portOrder);
     // What was moved into the order is lost.
-    void CancelPortOrder(PortOrderPtr portOrder, std::function<void()> onComplete);
+    void CancelPortOrder(const PortOrderPtr& portOrder, const std::function<void()>& onComplete);
     // The express check, the automatic build and the build timer stop.
     void ClearSubscribe();
     void CheckExpireExpressOrder();

@@ -22,7 +22,8 @@ namespace {
 using Params = std::vector<std::string>;
 
 std::string Param(const Params& params, size_t i, std::string fallback = {}) {
-    return i < params.size() ? params[i] : std::move(fallback);
+    if (i < params.size()) return params[i];
+    return fallback;
 }
 
 int IntParam(const Params& params, size_t i, int fallback) {

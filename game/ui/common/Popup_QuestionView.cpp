@@ -11,7 +11,7 @@ void SetLabel(const Ref<Text>& label, const std::optional<std::string>& text) {
 } // namespace
 
 Popup_QuestionView::Answer Popup_QuestionView::AnswerAt(const ViewParams& parameters, size_t index) {
-    const Answer closes = [] { return true; };
+    Answer closes = [] { return true; };
     if (index >= parameters.size() || !parameters[index].has_value()) return closes;
     if (const Answer* answer = std::any_cast<Answer>(&parameters[index])) return *answer ? *answer : closes;
     Log::Error("Question dialog: parameter {} is not a callback answering bool", index);

@@ -36,9 +36,9 @@ public:
     Ref<Text> _text;
     Ref<Text> _textGemPrize;
     Ref<Button> _button;
-    // The closed box, and the opened one.
-    Ref<UIImage> _CardCover;
-    Ref<UIImage> _CardReveal;
+    // The closed box, and the opened one. The layouts bind these names.
+    Ref<UIImage> _CardCover;  // NOLINT(bugprone-reserved-identifier)
+    Ref<UIImage> _CardReveal; // NOLINT(bugprone-reserved-identifier)
     std::vector<Ref<RewardItemComp>> _rewardItems;
     // On the ad boxes only.
     Ref<Node> _adsIcon;

@@ -300,15 +300,15 @@ void Seaport::CreateBuildUIFollowTarget(Node* target, int type) {
         if (node) Destroy(node);
         return;
     }
-    _UIFollowTarget = marker;
+    _uiFollowTarget = marker;
     _markerType = type;
     std::function<void()> open = [] { OpenSeaport(); };
     marker->Init({Ref<Node>(target ? target : &GetNode()), open, std::any()});
 }
 
 void Seaport::DestroyMarker() {
-    if (_UIFollowTarget) Destroy(&_UIFollowTarget->GetNode());
-    _UIFollowTarget.Reset();
+    if (_uiFollowTarget) Destroy(&_uiFollowTarget->GetNode());
+    _uiFollowTarget.Reset();
     _markerType = -1;
 }
 

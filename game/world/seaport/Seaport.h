@@ -74,9 +74,9 @@ public:
     int CurPhaseIndex() const { return _curPhaseIndex; }
     bool IsBuilding() const { return _isBuilding; }
     bool InitCompleteSeaportDone() const { return _initCompleteSeaport; }
-    UIFollowTarget* CurrentMarker() const { return _UIFollowTarget.Get(); }
+    UIFollowTarget* CurrentMarker() const { return _uiFollowTarget.Get(); }
     // 0 the arrow, 1 a phase being built, 2 a port order being loaded; -1 with no marker.
-    int CurrentMarkerType() const { return _UIFollowTarget ? _markerType : -1; }
+    int CurrentMarkerType() const { return _uiFollowTarget ? _markerType : -1; }
     SeaportCrane* Crane() const { return _crane.Get(); }
     SeaportLoadGoodsVehicle* Wagon() const { return _loadgoodWagon.Get(); }
     SeaportSailboat* Boat() const { return _boat.Get(); }
@@ -151,7 +151,7 @@ private:
     bool _listening = false;
     int _curPhaseIndex = -1;
     bool _isBuilding = false;
-    Ref<UIFollowTarget> _UIFollowTarget;
+    Ref<UIFollowTarget> _uiFollowTarget;
     int _markerType = -1;
     Ref<Map> _map;
     std::unique_ptr<GenericStateMachine<SeaportLoadGoodWagonState>> _smWagon;

@@ -56,7 +56,7 @@ void NPCInProductionChain::ReorderBeginStores(const std::vector<Ref<IStorage>>& 
     std::vector<Ref<IStorage>> order{linkOrder[static_cast<size_t>(chosen)]};
     for (int step = 1; step < count; ++step) {
         if (chosen - step >= 0) order.push_back(linkOrder[static_cast<size_t>(chosen - step)]);
-        if (chosen + step < count) order.push_back(linkOrder[static_cast<size_t>(chosen + step)]);
+        if (chosen + step < count) order.push_back(linkOrder[static_cast<size_t>(chosen) + static_cast<size_t>(step)]);
     }
     _beginStores = std::move(order);
 }
