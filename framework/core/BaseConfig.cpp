@@ -87,7 +87,8 @@ void BaseConfig::ReadSheetFields(const CvsQuery& sheet) {
     DataSource = sheet.Asset;
     ChangeVersion = sheet.Version;
     for (const auto& [name, value] : sheet.Fields) {
-        if (name == "ChangeVersion") continue;
+        // Where the rows go, not a field of the table.
+        if (name == "ChangeVersion" || name == "Child") continue;
         bool known = false;
         ForEachField(*this, [&](std::string_view field, auto& target) {
             if (field != name) return;

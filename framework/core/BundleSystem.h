@@ -48,6 +48,14 @@ struct DataVersion {
     std::string dataVersion;
 };
 
+// Where and when a timed event's data lies on the content server. Nothing fetches one yet.
+struct BundleEventInfo {
+    std::string FROM;
+    std::string TIME_START;
+    std::string TIME_END;
+    std::string FOLDER_DATAEVENT;
+};
+
 // Hears one bundle's download: its progress each frame, then an error or the completion.
 struct DownloadObserver {
     std::function<void(float)> onProgress;

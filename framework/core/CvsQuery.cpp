@@ -1,5 +1,6 @@
 #include "framework/core/CvsQuery.h"
 
+#include "engine/base/Reflect.h"
 #include "framework/core/BaseConfig.h"
 
 #include <charconv>
@@ -54,6 +55,8 @@ CvsQuery::CvsQuery(std::string asset, std::string text) : Asset(std::move(asset)
 void CvsQuery::ParseHeader() {
     Name.clear();
     Variant.clear();
+    IsChild = false;
+    Parent.clear();
     Version = 1000000;
     Fields.clear();
     Headers.clear();
@@ -81,6 +84,11 @@ void CvsQuery::ParseHeader() {
         Fields.insert_or_assign(std::string(line.substr(1, equals - 1)), equals == std::string_view::npos
                                                                              ? std::string()
                                                                              : std::string(line.substr(equals + 1)));
+    }
+    Parent = Name;
+    if (auto it = Fields.find("Child"); it != Fields.end()) {
+        IsChild = true;
+        if (!reflect_detail::Trim(it->second).empty()) Parent = std::string(reflect_detail::Trim(it->second));
     }
     if (Assert(!found || line.empty(), "Error")) return;
 

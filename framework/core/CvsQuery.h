@@ -3,6 +3,7 @@
 //
 //     // Lines that begin with two slashes are notes.
 //     #ChangeVersion=1.2.0            the table's own fields, optional: the lowest app version for the rows
+//     #Child=ConfigMachine            optional: the rows are a part of another table (bare "#Child": of this one)
 //     ID      Name        Cost        the column names, which are the row record's field names
 //     m1      Crusher     120         one row per line, cells in column order
 //
@@ -31,9 +32,13 @@ public:
     std::string Name;
     // The variant after "__" in the asset's name, or "".
     std::string Variant;
+    // A child sheet's rows are merged into its parent table rather than making one of their own.
+    bool IsChild = false;
+    // The table the rows belong to: the #Child line's, else Name.
+    std::string Parent;
     // #ChangeVersion as a number (a.b.c or the number itself); 1.0.0 when there is none.
     int64_t Version = 1000000;
-    // Every "#Field=value" line, ChangeVersion included.
+    // Every "#Field=value" line, ChangeVersion and Child included.
     OrderedMap<std::string, std::string> Fields;
     std::vector<std::string> Headers;
     // The lines before the first row.

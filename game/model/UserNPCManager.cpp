@@ -2,6 +2,7 @@
 
 #include "engine/base/Reflect.h"
 #include "framework/core/DataUtil.h"
+#include "game/common/DebugLog.h"
 #include "game/common/GameDefine.h"
 #include "game/data/ConfigMachine.h"
 #include "game/data/ConfigMap.h"
@@ -131,7 +132,10 @@ void UserNPCManager::PrepareVehicleManager() {
         vehicle = &row;
         break;
     }
-    if (!vehicle) return;
+    if (!vehicle) {
+        DebugLog::LogError("check manager " + _row.ID);
+        return;
+    }
     const auto& upgrades = ConfigVehicleUpgrade::Instance().Index();
     auto upgrade = upgrades.find(vehicle->ID);
     if (upgrade == upgrades.end()) return;

@@ -86,8 +86,10 @@ void ReachMainScreen(Playtest& playtest) {
 
 size_t ProductCount() {
     size_t count = 0;
-    for (Node* root : Scene::Current().Roots())
-        count += root->GetComponentsInChildren<Product>(true).size();
+    for (Node* root : Scene::Current().Roots()) {
+        std::vector<Product*> products = root->GetComponentsInChildren<Product>(true);
+        count += products.size();
+    }
     return count;
 }
 

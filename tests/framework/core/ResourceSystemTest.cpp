@@ -51,4 +51,20 @@ TEST_F(ResourceSystemTest, APathLooksInTheBundleOfItsFirstPartAndFallsBackToTheB
     EXPECT_EQ(names, (std::vector<std::string>{"languages", "loose", "sounds", "ui"}))
         << "asking registers the bundle's name";
 }
+
+TEST_F(ResourceSystemTest, AResourceHoldsItsAssetAndTellsOfANewOne) {
+    Resource<std::string> resource("Languages/fr");
+    IResource& untyped = resource;
+    std::vector<std::string> heard;
+    Subscription subscription = resource.Subscribe(
+        [&](const std::shared_ptr<const std::string>& text) { heard.push_back(text ? *text : "-"); });
+    auto text = std::make_shared<const std::string>("built-in fr");
+    untyped.SetData(text);
+    untyped.SetData(text);
+    EXPECT_EQ(heard, (std::vector<std::string>{"-", "built-in fr"})) << "the same asset again tells nobody";
+    EXPECT_EQ(untyped.Path(), "Languages/fr");
+    EXPECT_EQ(untyped.ResourceType(), typeid(std::string));
+    EXPECT_EQ(std::any_cast<std::shared_ptr<const std::string>>(untyped.Data()), text);
+    EXPECT_THROW(untyped.SetData(std::string("not a held asset")), std::bad_any_cast);
+}
 } // namespace

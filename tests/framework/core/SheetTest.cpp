@@ -2,6 +2,7 @@
 
 #include "framework/core/ABTestingInfo.h"
 #include "framework/core/BaseConfig.h"
+#include "framework/core/ConfigTable.h"
 #include "framework/core/CvsQuery.h"
 #include "framework/core/DataUtil.h"
 #include "framework/core/SerializableBigInteger.h"
@@ -26,6 +27,7 @@ struct Row {
     std::vector<int32_t> Steps;
 };
 BOOST_DESCRIBE_STRUCT(Row, (), (ID, Level, Steps))
+QUILLON_TABLE(ConfigRows, Row, Keys<&Row::ID>);
 
 using SheetTest = CoreTest;
 
@@ -59,6 +61,33 @@ TEST_F(SheetTest, TheHeadGivesTheNameVariantVersionAndColumns) {
     CvsQuery sheet("Configs/ConfigMachine", "// note\nID\tLevel\n");
     EXPECT_EQ(sheet.Headers, (std::vector<std::string>{"ID", "Level"}));
     EXPECT_EQ(sheet.StartLine, 2);
+}
+
+TEST_F(SheetTest, AChildSheetNamesTheTableItsRowsBelongTo) {
+    struct Case {
+        const char* asset;
+        const char* text;
+        bool child;
+        const char* parent;
+    };
+    const Case cases[] = {
+        {"Configs/ConfigMachine", "ID\n", false, "ConfigMachine"},
+        {"Configs/ConfigMachine", "#Child\nID\n", true, "ConfigMachine"},
+        {"Configs/SeaportMachines", "#Child= ConfigMachine \nID\n", true, "ConfigMachine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CvsQuery sheet(c.asset, c.text);
+        EXPECT_TRUE(sheet.IsValid);
+        EXPECT_EQ(sheet.IsChild, c.child);
+        EXPECT_EQ(sheet.Parent, c.parent);
+    }
+    // The mark is the sheet's, not a field of the table it fills.
+    logged.clear();
+    auto table = ConfigRows::FromSheet("Configs/MoreRows", "#Child=ConfigRows\nID\nm9\n");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->dataArray().size(), 1u);
+    EXPECT_FALSE(Logged("no field")) << logged;
 }
 
 // A repeated first cell is dropped, a blank line is a row, cells beyond the columns are not read.
