@@ -88,7 +88,8 @@ struct LogCapture {
 struct DurabilityTest : ::testing::Test {
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(::testing::TempDir()) / ("durability-" + std::string(test->name()));
+        // One folder per process, so that two builds' suites can run side by side.
+        folder = fs::path(::testing::TempDir()) / fmt::format("durability-{}-{}", test->name(), ::getpid());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
