@@ -84,12 +84,17 @@ void ReachMainScreen(Playtest& playtest) {
         playtest.RunFor(0.1);
 }
 
+size_t ProductCount(const Node& node) {
+    size_t count = node.GetComponent<Product>() ? 1 : 0;
+    for (const Node* child : node.Children())
+        count += ProductCount(*child);
+    return count;
+}
+
 size_t ProductCount() {
     size_t count = 0;
-    for (Node* root : Scene::Current().Roots()) {
-        std::vector<Product*> products = root->GetComponentsInChildren<Product>(true);
-        count += products.size();
-    }
+    for (Node* root : Scene::Current().Roots())
+        count += ProductCount(*root);
     return count;
 }
 
