@@ -10,6 +10,7 @@
 #include "game/services/production/VehicleService.h"
 #include "game/world/input/TouchHandler.h"
 #include "game/world/map/Map.h"
+#include "game/world/stores/JuiceWarehouse.h"
 
 #include <algorithm>
 #include <functional>
@@ -67,6 +68,12 @@ const std::map<std::string, std::function<void(const Params&)>, std::less<>>& Ch
         {"EquipTree", [](const Params& p) { CheatManager::EquipTree(Param(p, 0), Param(p, 1)); }},
         {"AddAndEquipTree", [](const Params& p) { CheatManager::AddAndEquipTree(Param(p, 0), Param(p, 1)); }},
         {"NextMap", [](const Params&) { CheatManager::NextMap(); }},
+        {"AddProductByCheat",
+         [](const Params& p) {
+             Map* map = Map::Instance();
+             if (auto* juice = map ? map->JuiceWarehouse() : nullptr)
+                 juice->AddProductByCheat(IntParam(p, 0, 0), IntParam(p, 1, 0), IntParam(p, 2, 0));
+         }},
         {"AddPreset1", [](const Params&) { Screen_CheatView::AddPreset1(); }},
     };
     return cheats;

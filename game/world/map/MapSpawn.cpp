@@ -16,6 +16,7 @@
 #include "game/world/machines/PackingMachine.h"
 #include "game/world/map/Map.h"
 #include "game/world/map/MapWorldPort.h"
+#include "game/world/navigation/NavigationManager.h"
 #include "game/world/navigation/NavigationObject.h"
 #include "game/world/stores/DeliveryStorage.h"
 #include "game/world/stores/JuiceWarehouse.h"
@@ -281,6 +282,10 @@ void Map::OnMapEventHandler(const MapEvent& evt) {
         return;
     case Type::BuyVehicle:
         BuyVehicle(evt.Id);
+        return;
+    case Type::BuildMachine:
+        // Wherever it was built from, the camera jumps onto the new machine.
+        NavigationManager::Instance().ForceFocus(evt.Id);
         return;
     case Type::ChangeKindVineyard:
         if (const auto vineyard = VineyardService::Instance().GetVineyard(evt.Id))

@@ -1,7 +1,14 @@
 #include "game/world/stores/JuiceWarehouse.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/data/ConfigVineyard.h"
+#include "game/model/UserData.h"
+#include "game/services/orders/OrderService.h"
 #include "game/services/progression/TutorialManager.h"
+#include "game/world/MainGameDefine.h"
+#include "game/world/map/Map.h"
+#include "game/world/products/Product.h"
+#include "game/world/vehicles/VehicleInProductionChain.h"
 
 #include <algorithm>
 
@@ -67,3 +74,36 @@ float JuiceWarehouse::CapacityPercent() const {
 }
 
 void JuiceWarehouse::UpdateProductCallback() { UpdateProductsCommand.Execute(GetProducts()); }
+
+void JuiceWarehouse::AddProductByCheat(int product3, int product4, int product5) {
+    if (_map)
+        for (const Ref<VehicleInProductionChain>& barrow : _map->Vehicles())
+            if (barrow && barrow->ID() == MainGameDefine::VEHICLE_TRANSPORT_PRODUCT_TO_STORAGE) barrow->ForceBack();
+    if (auto orders = Quillon::UserData::OrderData.Value()) {
+        const auto& queue = orders->OrdersInDelivery;
+        auto processing =
+            std::find_if(queue.begin(), queue.end(), [](const auto& order) { return order && order->IsProcessing; });
+        if (processing != queue.end()) OrderService::Instance().CancelOrder(*processing);
+    }
+    for (auto& sub : SubStores)
+        if (sub) sub->ForceClearProducts();
+
+    const auto& kinds = Quillon::ConfigKindOfVineyard::Instance().dataArray();
+    if (kinds.empty()) return;
+    size_t at = 0;
+    const std::pair<ProductType, int> fills[] = {
+        {ProductType::Product_3, product3}, {ProductType::Product_4, product4}, {ProductType::Product_5, product5}};
+    for (const auto& [type, count] : fills) {
+        for (int n = 0; n < count; ++n) {
+            while (at < SubStores.size() && (!SubStores[at] || SubStores[at]->IsFull()))
+                ++at;
+            if (at >= SubStores.size()) return;
+            Ref<Product> juice = Product::Create(_map.Get(), kinds.front(), type, SubStores[at]->GetPosition());
+            if (!juice) return;
+            juice->SetCoinValue(1000);
+            juice->SetLogValue(1);
+            ProductList one{juice};
+            SubStores[at]->ReceiveProducts(one, nullptr, 1);
+        }
+    }
+}

@@ -34,6 +34,10 @@ public:
     // Products held over the sum of the capacities, 0 to 1; 0 when there is no capacity at all.
     float CapacityPercent() const;
     void UpdateProductCallback();
+    // Debug panel only: sends the barrows that fill the warehouse home, drops the order being delivered, empties
+    // the warehouse and fills it with finished juice of the three stages, in that order, until the numbers or the
+    // room run out.
+    void AddProductByCheat(int product3, int product4, int product5);
 
     // The whole content after every give or receive.
     Command<ProductList> UpdateProductsCommand;

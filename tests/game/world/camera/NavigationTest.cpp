@@ -6,8 +6,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/EventManager.h"
+#include "game/common/GameEvents.h"
 #include "game/model/UserData.h"
 #include "game/services/ScreenPort.h"
+#include "game/world/map/Map.h"
 #include "game/world/map/MapWorldPort.h"
 #include "game/world/navigation/NavigationEventHandler.h"
 #include "game/world/navigation/NavigationManager.h"
@@ -86,6 +88,15 @@ TEST_F(NavigationTest, AnIdNoObjectHasLeavesTheCameraAlone) {
     EXPECT_EQ(Rig(), glm::vec3(0));
     EXPECT_FLOAT_EQ(Size(), 50);
     EXPECT_EQ(NavigationManager::Instance().GetNavigationGameObject("Nothing"), nullptr);
+}
+
+TEST_F(NavigationTest, ABuiltMachineBringsTheCameraOntoIt) {
+    StartMap();
+    Map::Events().HandleEvent(MapEvent(MapEvent::MapEventType::UpgradeMachine, "M"));
+    EXPECT_EQ(Rig(), glm::vec3(0)) << "other machine events leave the camera";
+    Map::Events().HandleEvent(MapEvent(MapEvent::MapEventType::BuildMachine, "M"));
+    EXPECT_EQ(Rig(), glm::vec3(6, 0, 0)) << "at once, whichever screen built it";
+    EXPECT_FLOAT_EQ(Size(), 50);
 }
 
 TEST_F(NavigationTest, TheLastObjectRegisteredUnderAnIdIsTheOneFocused) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/common/GameEvents.h"
+#include "game/model/OrderData.h"
 #include "game/services/production/NPCManagerService.h"
 #include "game/world/map/Map.h"
 #include "game/world/stores/DeliveryStorage.h"
@@ -79,6 +80,33 @@ TEST_F(StoreTest, TheJuiceWarehouseAnnouncesItsWholeContentAndItsFillRatio) {
 
     auto* none = MakeStore<JuiceWarehouse>("JuiceWarehouse", "JuiceWarehouseSub", 1, 0, "None");
     EXPECT_EQ(none->CapacityPercent(), 0);
+}
+
+TEST_F(StoreTest, TheDebugFillDropsTheOrderInDeliveryAndFillsTheWarehouseStageByStageUntilItIsFull) {
+    auto* juice = MakeStore<JuiceWarehouse>("JuiceWarehouse", "JuiceWarehouseSub", 2, 10);
+    ProductList old = MakeList(2);
+    Sub(*juice, 1).ReceiveProducts(old, nullptr, 2);
+    auto order = std::make_shared<Quillon::Order>();
+    order->OrderType = Quillon::OrderBy::BuildPortOrder;
+    order->ProductOrderData = std::make_shared<Quillon::ProductOrderData>();
+    order->IsProcessing = true;
+    Quillon::UserData::OrderData.Value()->OrdersInDelivery.push_back(order);
+
+    juice->AddProductByCheat(3, 2, 10);
+    EXPECT_TRUE(Quillon::UserData::OrderData.Value()->OrdersInDelivery.empty());
+    auto types = [](const ProductList& list) {
+        std::vector<ProductType> out;
+        for (auto& product : list)
+            out.push_back(product->GetProductType());
+        return out;
+    };
+    using enum ProductType;
+    EXPECT_EQ(types(Sub(*juice, 0).CurrentProducts()),
+              (std::vector<ProductType>{Product_3, Product_3, Product_3, Product_4, Product_4}));
+    EXPECT_EQ(types(Sub(*juice, 1).CurrentProducts()), std::vector<ProductType>(5, Product_5))
+        << "the old juice is gone and the fill stops when the room runs out";
+    EXPECT_EQ(Coins(Sub(*juice, 1).CurrentProducts()), std::vector<double>(5, 1000));
+    EXPECT_FLOAT_EQ(Sub(*juice, 1).CurrentProducts().front()->LogValue(), 1);
 }
 
 TEST_F(StoreTest, PackingTakesCratesOfFourAndTheLastCrateTheRest) {
