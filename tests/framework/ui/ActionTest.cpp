@@ -365,4 +365,54 @@ TEST_F(ActionDialogTest, AMissingDialogAssetOrAClosedDialogIsAnError) {
     EXPECT_TRUE(recorder.names.empty());
 }
 
+// Buttons that lean on the flow graph: one runs its view's script named after itself, one changes to the screen the
+// graph names after it.
+struct FlowButtonTest : fixture::ViewFixture {
+    FlowButtonTest() {
+        Action::GetInstance();
+        EventManager::Instance().RegisterEventReceiver(recorder);
+    }
+    Recorder recorder;
+};
+
+TEST_F(FlowButtonTest, AnActionButtonRunsItsViewsScriptAndAChangeButtonOpensTheScreenTheGraphNames) {
+    struct Clicks : IEventReceiver {
+        std::vector<std::string> heard;
+        bool OnEvent(IEventSender*, UIEventType type, const std::string& name, const EventParams& params) override {
+            if (type != UIEventType::ButtonClicked) return false;
+            std::string entry = name;
+            for (const std::string& p : params)
+                entry += ":" + p;
+            heard.push_back(entry);
+            return false;
+        }
+    } clicks;
+    EventManager::Instance().RegisterEventReceiver(clicks);
+    Write("UI/Flow.json", R"({"views": [{"Name": "Screen_Shop", "Path": "UI/Shop",
+                                         "KeyData": [{"Key": "Leave", "Value": "UI/B"}],
+                                         "KeyList": [{"Key": "Buy", "Value": ["PostEvent|eventName=Bought;eventParam="]}]}]})");
+    Write("UI/Shop.xml",
+          fixture::ScreenXml("Screen_Shop",
+                             R"(<Node name="Buy"><RectTransform/><Button/><ActionButton ButtonEventName="Tap"/></Node>
+                                       <Node name="Leave"><RectTransform/><Button/><ChangeViewButton ButtonEventName="Go"/></Node>
+                                       <Node name="Stay"><RectTransform/><Button/><ChangeViewButton ButtonEventName="Still"/></Node>)"));
+    scene.CreateNode("ViewManager").AddComponent<ViewManager>().FlowData = "UI/Flow";
+    Frame();
+    manager = ViewManager::Instance();
+    View* shop = manager->PushView("UI/Shop", ViewLayerType::Main);
+    ASSERT_NE(shop, nullptr);
+    Frame();
+
+    shop->GetNode().Find("Buy")->GetComponent<::Button>()->Press();
+    EXPECT_EQ(clicks.heard, (std::vector<std::string>{"Tap:Screen_Shop"})) << "no parameters: its view's name";
+    Frame();
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"Bought"})) << "the view's script named after the button";
+
+    shop->GetNode().Find("Stay")->GetComponent<::Button>()->Press();
+    EXPECT_EQ(manager->GetCurrentView(ViewLayerType::Main), shop) << "no screen named for it: it only posts";
+    shop->GetNode().Find("Leave")->GetComponent<::Button>()->Press();
+    EXPECT_EQ(clicks.heard, (std::vector<std::string>{"Tap:Screen_Shop", "Still", "Go"}));
+    EXPECT_EQ(manager->GetCurrentView(ViewLayerType::Main)->GetViewName(), "B");
+}
+
 } // namespace
