@@ -80,7 +80,8 @@ struct ActionTest : ::testing::Test {
 };
 
 TEST_F(ActionTest, InstallsItselfInTheUISystem) {
-    EXPECT_EQ(&Quillon::UI::UISystem::Instance().GetAction(), &action());
+    Action& made = action(); // made first: it installs itself as it is made
+    EXPECT_EQ(&Quillon::UI::UISystem::Instance().GetAction(), &made);
 }
 
 // The If statement: A = 5 and B = 3 compared, the branch taken, and a false condition with no Else of its own taking

@@ -131,8 +131,8 @@ TEST_F(DoubleSpeedTest, ARestartResumesTheBoostOrTheCooldownFromTheSavedStamps) 
     Start();
     Offer().CheckStart();
     EXPECT_EQ(Offer().CurState(), State::Cooldown);
-    EXPECT_NEAR(SecondsUntil([] { return Offer().CurState() == State::Appear; }, 140),
-                ticks::ToSeconds(cooldownEnd - Now()), 0.6);
+    const double cooldownLeft = ticks::ToSeconds(cooldownEnd - Now()); // before the wait moves the clock on
+    EXPECT_NEAR(SecondsUntil([] { return Offer().CurState() == State::Appear; }, 140), cooldownLeft, 0.6);
 
     // Closed through the whole cooldown: a fresh record and the icon for its full 10 s.
     NextRun();
