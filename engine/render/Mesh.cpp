@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -16,7 +17,7 @@ struct KeyHash {
         size_t h = static_cast<size_t>(k.shape) * 1000003u ^ static_cast<size_t>(k.segments) * 7919u;
         for (float v : {k.size.x, k.size.y, k.size.z, k.bevel})
             h = h * 31u + q(v);
-        return h * 2u + (k.smooth ? 1u : 0u) + static_cast<size_t>(k.pivot) * 4u;
+        return h * 4u + (k.smooth ? 1u : 0u) + (k.coarse ? 2u : 0u) + static_cast<size_t>(k.pivot) * 8u;
     }
 };
 
@@ -224,14 +225,14 @@ void Generate(Builder& b, const MeshKey& key) {
         break;
     case MeshShape::Sphere: {
         int around = segments(10);
-        auto profile = Arc({0, 0}, {r, h.y}, -Pi / 2, Pi / 2, std::max(3, around / 2));
+        auto profile = Arc({0, 0}, {r, h.y}, -Pi / 2, Pi / 2, key.coarse ? 2 : std::max(3, around / 2));
         profile.front().p.x = profile.back().p.x = 0;
         Lathe(b, profile, around, scale, key.smooth);
         break;
     }
     case MeshShape::Capsule: {
         int around = segments(10);
-        int steps = std::max(2, around / 4);
+        int steps = key.coarse ? 1 : std::max(2, around / 4);
         float c = std::max(0.0f, h.y - r);
         auto profile = Arc({0, -c}, {r, r}, -Pi / 2, 0, steps);
         auto top = Arc({0, c}, {r, r}, 0, Pi / 2, steps);
@@ -243,7 +244,7 @@ void Generate(Builder& b, const MeshKey& key) {
     case MeshShape::Torus: {
         int around = segments(14);
         float tube = std::min(h.y, r * 0.5f);
-        auto profile = Arc({r - tube, 0}, {tube, tube}, -Pi, Pi, std::max(3, around / 2));
+        auto profile = Arc({r - tube, 0}, {tube, tube}, -Pi, Pi, key.coarse ? 3 : std::max(3, around / 2));
         Lathe(b, profile, around, scale, key.smooth);
         break;
     }
@@ -335,10 +336,184 @@ uint32_t Mesh::DeviceArray() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, bevel)));
     glGenBuffers(1, &_ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     return _vao;
+}
+
+namespace {
+int DefaultSegments(MeshShape shape) {
+    switch (shape) {
+    case MeshShape::Cylinder:
+    case MeshShape::Cone:
+        return 12;
+    case MeshShape::Sphere:
+    case MeshShape::Capsule:
+        return 10;
+    case MeshShape::Torus:
+        return 14;
+    case MeshShape::Disc:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+// Shapes whose every vertex is the unit shape's under a plain scale, so the node's matrix can carry the size.
+bool ScalesLinearly(const MeshKey& key) {
+    switch (key.shape) {
+    case MeshShape::Box:
+    case MeshShape::Plane:
+    case MeshShape::Disc:
+    case MeshShape::Wedge:
+    case MeshShape::Sphere:
+    case MeshShape::Cone:
+        return true;
+    case MeshShape::BevelBox:
+    case MeshShape::Cylinder:
+        return key.bevel <= 0;
+    default:
+        return false;
+    }
+}
+
+// The one number besides the size that a bevelled box, a bevelled round cylinder or a round ring depends on, as
+// Generate clamps it; none for other shapes.
+std::optional<float> BevelOf(const MeshKey& key) {
+    glm::vec3 h = glm::max(key.size, glm::vec3(1e-4f)) * 0.5f;
+    float r = std::min(h.x, h.z);
+    bool round = std::abs(h.x - h.z) <= 1e-6f * std::max(h.x, 1.0f);
+    switch (key.shape) {
+    case MeshShape::BevelBox:
+        return std::clamp(key.bevel, 0.0f, 0.45f * std::min({h.x, h.y, h.z}));
+    case MeshShape::Cylinder:
+        if (!round) return std::nullopt;
+        return std::clamp(key.bevel, 0.0f, 0.45f * std::min(r, h.y));
+    case MeshShape::Torus:
+        if (!round) return std::nullopt;
+        return std::min(h.y, r * 0.5f);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The shape of half-size 1 at bevel b (a ring's tube is its bevel).
+MeshKey AtBevel(MeshKey key, float b) {
+    key.size = key.shape == MeshShape::Torus ? glm::vec3(2, 2 * b, 2) : glm::vec3(2);
+    if (key.shape != MeshShape::Torus) key.bevel = key.bevel > 0 ? b : 0;
+    return key;
+}
+
+// Made from two bevels, as Generate makes them: every vertex moves in a straight line as the bevel grows, so two
+// samples give where it starts and which way it goes. Null when a third sample disagrees, or the faces turn.
+std::shared_ptr<Mesh> BevelMesh(const MeshKey& key) {
+    const float b0 = 0.1f, b1 = 0.2f, check = 0.15f;
+    auto a = Mesh::Get(AtBevel(key, b0)), b = Mesh::Get(AtBevel(key, b1)), c = Mesh::Get(AtBevel(key, check));
+    if (a->Vertices().size() != b->Vertices().size() || a->Vertices().size() != c->Vertices().size() ||
+        a->Indices() != b->Indices() || a->Indices() != c->Indices())
+        return nullptr;
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(a->Vertices().size());
+    for (size_t i = 0; i < a->Vertices().size(); ++i) {
+        const MeshVertex &va = a->Vertices()[i], &vb = b->Vertices()[i], &vc = c->Vertices()[i];
+        glm::vec3 direction = (vb.position - va.position) / (b1 - b0);
+        glm::vec3 start = va.position - direction * b0;
+        if (glm::distance(start + direction * check, vc.position) > 1e-4f ||
+            glm::distance(va.normal, vb.normal) > 1e-4f)
+            return nullptr;
+        vertices.push_back({start, va.normal, direction});
+    }
+    return Mesh::Create(std::move(vertices), a->Indices());
+}
+
+struct SharedCache {
+    std::unordered_map<MeshKey, std::shared_ptr<Mesh>, KeyHash> bevelled;
+};
+
+SharedCache& Shares() {
+    static SharedCache cache;
+    return cache;
+}
+
+std::shared_ptr<Mesh> CachedBevelMesh(const MeshKey& key) {
+    MeshKey shape = key; // what the mesh depends on: all but the numbers that the stretch carries
+    shape.size = glm::vec3(0);
+    shape.bevel = key.bevel > 0 || key.shape == MeshShape::Torus ? 1.0f : 0.0f;
+    auto& cache = Shares().bevelled;
+    if (auto it = cache.find(shape); it != cache.end()) return it->second;
+    return cache[shape] = BevelMesh(shape);
+}
+} // namespace
+
+MeshKey Mesh::Coarse(const MeshKey& key) {
+    MeshKey coarse = key;
+    int around = key.segments > 0 ? key.segments : DefaultSegments(key.shape);
+    switch (key.shape) {
+    case MeshShape::BevelBox:
+        coarse.shape = MeshShape::Box;
+        coarse.bevel = 0;
+        return coarse;
+    case MeshShape::Cylinder:
+    case MeshShape::Cone:
+    case MeshShape::Sphere:
+    case MeshShape::Capsule:
+        coarse.segments = std::max(4, around / 2);
+        coarse.bevel = 0;
+        break;
+    case MeshShape::Torus:
+    case MeshShape::Disc:
+        coarse.segments = std::max(6, around / 2);
+        break;
+    default:
+        return key;
+    }
+    coarse.coarse = true;
+    return coarse;
+}
+
+namespace {
+float DetailOf(const MeshKey& key, const MeshKey& coarse) {
+    glm::vec3 h = glm::max(key.size, glm::vec3(1e-4f)) * 0.5f;
+    float bevel = key.shape == MeshShape::BevelBox || key.shape == MeshShape::Cylinder ? key.bevel : 0;
+    float cut = 0;
+    if (coarse.segments > 0) cut = std::max(h.x, h.z) * (1 - std::cos(Pi / static_cast<float>(coarse.segments)));
+    return std::max(std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z})), cut);
+}
+} // namespace
+
+SharedShape Mesh::Shared(const MeshKey& key) {
+    SharedShape shared;
+    shared.detail = DetailOf(key, Coarse(key));
+    if (ScalesLinearly(key)) {
+        MeshKey unit = key;
+        unit.size = glm::vec3(1);
+        bool flat = key.shape == MeshShape::Plane || key.shape == MeshShape::Disc;
+        shared.mesh = Get(unit);
+        shared.scale = glm::max(key.size, glm::vec3(1e-4f));
+        if (flat) shared.scale.y = 1; // they have no height, and a flat matrix would lose their normals
+        MeshKey coarse = Coarse(unit);
+        if (!(coarse == unit)) shared.coarse = Get(coarse);
+        return shared;
+    }
+    if (auto bevel = BevelOf(key)) {
+        if (auto mesh = CachedBevelMesh(key)) {
+            glm::vec3 h = glm::max(key.size, glm::vec3(1e-4f)) * 0.5f;
+            shared.mesh = mesh;
+            shared.stretch = glm::vec4(h, *bevel);
+            MeshKey coarse = Coarse(key);
+            // A coarse box has no bevel, so it is placed by the same numbers with nothing moving.
+            if (!(coarse == key)) shared.coarse = CachedBevelMesh(coarse);
+            return shared;
+        }
+    }
+    shared.mesh = Get(key);
+    MeshKey coarse = Coarse(key);
+    if (!(coarse == key)) shared.coarse = Get(coarse);
+    return shared;
 }

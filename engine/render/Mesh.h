@@ -26,12 +26,31 @@ struct MeshKey {
     int segments = 0; // around round shapes; 0 takes the shape's own
     MeshPivot pivot = MeshPivot::Bottom;
     bool smooth = false;
+    bool coarse = false; // fewer rings on round shapes
     bool operator==(const MeshKey&) const = default;
 };
 
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
+    // How far the vertex moves per unit of bevel; zero but in a shared shape's mesh (see Mesh::Shared).
+    glm::vec3 bevel{0};
+};
+
+class Mesh;
+
+// A primitive as one mesh that serves it at every size, so that parts of different sizes are drawn together: the
+// renderer scales the node's matrix by `scale`, then places each vertex at position × stretch.xyz + bevel × stretch.w.
+struct SharedShape {
+    std::shared_ptr<Mesh> mesh;
+    // The same with fewer triangles, placed the same way, for when it covers a few pixels; null when it would save
+    // nothing.
+    std::shared_ptr<Mesh> coarse;
+    // How much of the shape the coarse mesh leaves out, in the node's units: its bevel, or how far the fewer sides
+    // cut into the curve.
+    float detail = 0;
+    glm::vec3 scale{1};
+    glm::vec4 stretch{1, 1, 1, 0};
 };
 
 class Mesh {
@@ -39,6 +58,12 @@ public:
     // The cached primitive for these parameters.
     static std::shared_ptr<Mesh> Get(const MeshKey& key);
     static std::shared_ptr<Mesh> Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    // The same primitive as Get, as a mesh shared by every size of it where the shape allows (every shape but
+    // capsules, oval rings and oval bevelled cylinders); otherwise Get's own mesh, unscaled.
+    static SharedShape Shared(const MeshKey& key);
+    // A cheaper version of the primitive for when it covers a few pixels: round shapes with fewer sides, boxes
+    // without their bevels; the key itself when there is nothing to save.
+    static MeshKey Coarse(const MeshKey& key);
     static size_t CachedCount();
     ~Mesh();
 

@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 REGISTER_COMPONENT(MeshRenderer)
 
 bool MeshRenderer::SetFloat(std::string_view name, float value) {
@@ -50,12 +52,29 @@ const std::shared_ptr<Mesh>& MeshRenderer::CurrentMesh() const {
 
 void MeshRenderer::CollectDraws(RenderQueue& queue, const Camera&) {
     MeshDraw draw;
-    draw.mesh = CurrentMesh();
+    if (_custom) {
+        draw.mesh = _custom;
+        draw.matrix = GetNode().WorldMatrix();
+    } else {
+        MeshKey key = Key();
+        if (!_shared.mesh || !(key == _sharedKey)) {
+            _shared = Mesh::Shared(key);
+            _sharedKey = key;
+        }
+        draw.mesh = _shared.mesh;
+        draw.coarse = _shared.coarse;
+        const glm::mat4& world = GetNode().WorldMatrix();
+        draw.detail = _shared.detail * std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                                                 glm::length(glm::vec3(world[2]))});
+        draw.stretch = _shared.stretch;
+        draw.matrix = glm::scale(GetNode().WorldMatrix(), _shared.scale);
+    }
     draw.material = CurrentMaterial();
-    draw.matrix = GetNode().WorldMatrix();
     draw.color = Color;
     draw.fill = Fill;
     draw.castShadows = CastShadows;
     draw.receiveShadows = ReceiveShadows;
+    draw.minZoom = MinZoom;
+    draw.maxZoom = MaxZoom;
     queue.AddMesh(std::move(draw));
 }

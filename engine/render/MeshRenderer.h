@@ -3,7 +3,8 @@
 //
 //     <MeshRenderer Shape="BevelBox" Size="2 1 2" Bevel="0.15" Color="#B9814B"/>
 //
-// The mesh follows the fields whenever they change; meshes of equal parameters are shared.
+// The mesh follows the fields whenever they change; meshes of equal parameters are shared, and what it draws is the
+// shape's one mesh for every size, so that parts of one shape are drawn together whatever their sizes.
 #include "engine/animation/TweenTargets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -31,6 +32,10 @@ public:
     bool ReceiveShadows = true;
     // Scales the height from the base, 0..1.
     float Fill = 1;
+    // Drawn only while a unit of the world spans at least MinZoom pixels on screen and fewer than MaxZoom (0: no
+    // bound): fine detail gives way to a simpler stand-in when the camera is far out.
+    float MinZoom = 0;
+    float MaxZoom = 0;
 
     // Shader values by name: "_Fill" (or "_Anim") is Fill. False for a name this renderer does not know.
     bool SetFloat(std::string_view name, float value);
@@ -57,7 +62,10 @@ private:
     mutable std::string _namedFor;
     mutable std::shared_ptr<Mesh> _mesh;
     mutable MeshKey _meshKey;
+    SharedShape _shared;
+    MeshKey _sharedKey;
     std::shared_ptr<Mesh> _custom;
 };
 BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component),
-                      (Shape, Size, Bevel, Segments, Pivot, Color, Material, CastShadows, ReceiveShadows, Fill))
+                      (Shape, Size, Bevel, Segments, Pivot, Color, Material, CastShadows, ReceiveShadows, Fill, MinZoom,
+                       MaxZoom))

@@ -16,18 +16,22 @@ std::vector<Drawable3D*>& Registry() {
 
 void RenderQueue::AddMesh(MeshDraw draw) {
     if (!draw.mesh || draw.mesh->TriangleCount() == 0 || draw.color.a <= 0) return;
+    glm::vec3 stretch(draw.stretch);
+    // A bevel only moves corners inwards, and a ring's tube out by its thickness at most.
+    glm::vec3 pad(2 * std::abs(draw.stretch.w));
+    glm::vec3 lo = draw.mesh->BoundsMin() * stretch - pad, hi = draw.mesh->BoundsMax() * stretch + pad;
     if (draw.fill < 1) {
         float fill = std::max(draw.fill, 0.0f);
         if (fill <= 0) return;
-        float base = draw.mesh->BoundsMin().y;
+        float base = draw.mesh->BoundsMin().y * stretch.y;
         draw.matrix = glm::translate(draw.matrix, {0, base, 0});
         draw.matrix = glm::scale(draw.matrix, {1, fill, 1});
         draw.matrix = glm::translate(draw.matrix, {0, -base, 0});
     }
-    glm::vec3 center = glm::vec3(draw.matrix * glm::vec4(draw.mesh->BoundsCenter(), 1));
+    glm::vec3 center = glm::vec3(draw.matrix * glm::vec4((lo + hi) * 0.5f, 1));
     float scale = std::max({glm::length(glm::vec3(draw.matrix[0])), glm::length(glm::vec3(draw.matrix[1])),
                             glm::length(glm::vec3(draw.matrix[2]))});
-    float radius = draw.mesh->BoundsRadius() * scale;
+    float radius = glm::length(hi - lo) * 0.5f * scale;
     _meshes.push_back({std::move(draw), center, radius});
 }
 

@@ -17,13 +17,23 @@ class Component;
 // One mesh drawn once. Instances of the same mesh and material are drawn together in one call.
 struct MeshDraw {
     std::shared_ptr<Mesh> mesh;
+    // Drawn instead while `detail`, what it leaves out in world units, is too small to see; placed by the same matrix
+    // and stretch.
+    std::shared_ptr<Mesh> coarse;
+    float detail = 0;
     std::shared_ptr<Material> material; // null: the default material
     glm::mat4 matrix{1};
+    // Each vertex stands at its position × xyz + its bevel × w before the matrix (see SharedShape).
+    glm::vec4 stretch{1, 1, 1, 0};
     glm::vec4 color{1};
     // Scales the mesh's height from its base, 0..1: a vat's juice rises with it.
     float fill = 1;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Drawn only while a unit of the world spans at least minZoom pixels of the view and fewer than maxZoom (0: no
+    // bound). The shadow follows the view, so a stand-in and its detail never both cast.
+    float minZoom = 0;
+    float maxZoom = 0;
 };
 
 // A quad that always faces the camera: sprites, particles.

@@ -20,6 +20,12 @@
 
 namespace {
 constexpr int ShadowMapSize = 2048;
+// A part whose coarse mesh leaves out less than this many pixels is drawn with it: nobody would see the difference.
+constexpr float CoarsePixels = 1.5f;
+// Casters smaller than this many texels of the shadow map (by radius) leave no shadow worth drawing; the shadow is
+// soft, so the coarse mesh casts it once it leaves out less than the second figure.
+constexpr float ShadowSkipTexels = 3;
+constexpr float ShadowCoarseTexels = 3;
 
 struct Program {
     GLuint id = 0;
@@ -44,6 +50,13 @@ struct Instance {
     glm::mat4 model;
     glm::vec4 color;
     glm::vec4 emission; // w: 1 receives shadows, +2 unlit
+    glm::vec4 stretch;
+};
+
+// A mesh item and which of its meshes this pass draws.
+struct Pick {
+    const RenderQueue::MeshItem* item;
+    Mesh* mesh;
 };
 
 struct MeshBatch {
@@ -204,29 +217,35 @@ bool SphereInside(const glm::vec4 planes[6], const glm::vec3& center, float radi
     return true;
 }
 
+// The coarse mesh of a part when what it leaves out, in the pass's units, is below the figure.
+Mesh* PickMesh(const RenderQueue::MeshItem& item, float unitsPerWorld, float coarseBelow) {
+    bool coarse = item.draw.coarse && item.draw.detail * unitsPerWorld < coarseBelow;
+    return coarse ? item.draw.coarse.get() : item.draw.mesh.get();
+}
+
 // Groups the visible meshes by mesh and handedness into instance runs, and uploads them in one go.
-void BuildBatches(const std::vector<const RenderQueue::MeshItem*>& items, bool forShadow) {
+void BuildBatches(const std::vector<Pick>& items, bool forShadow) {
     State& s = S();
     // Mirrored instances wind the other way, so they are drawn apart.
-    std::vector<std::pair<const RenderQueue::MeshItem*, bool>> sorted;
+    std::vector<std::pair<Pick, bool>> sorted;
     sorted.reserve(items.size());
-    for (auto* item : items)
-        sorted.emplace_back(item, glm::determinant(glm::mat3(item->draw.matrix)) < 0);
+    for (const Pick& pick : items)
+        sorted.emplace_back(pick, glm::determinant(glm::mat3(pick.item->draw.matrix)) < 0);
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        if (a.first->draw.mesh.get() != b.first->draw.mesh.get())
-            return a.first->draw.mesh.get() < b.first->draw.mesh.get();
+        if (a.first.mesh != b.first.mesh) return a.first.mesh < b.first.mesh;
         return a.second < b.second;
     });
     s.instances.clear();
     s.batches.clear();
-    for (auto [item, flip] : sorted) {
-        const MeshDraw& draw = item->draw;
+    for (auto [pick, flip] : sorted) {
+        const MeshDraw& draw = pick.item->draw;
         const Material& material = draw.material ? *draw.material : *Material::Default();
-        if (s.batches.empty() || s.batches.back().mesh != draw.mesh.get() || s.batches.back().mirrored != flip)
-            s.batches.push_back({draw.mesh.get(), flip, static_cast<uint32_t>(s.instances.size()), 0});
+        if (s.batches.empty() || s.batches.back().mesh != pick.mesh || s.batches.back().mirrored != flip)
+            s.batches.push_back({pick.mesh, flip, static_cast<uint32_t>(s.instances.size()), 0});
         ++s.batches.back().count;
         float flags = (draw.receiveShadows ? 1.0f : 0.0f) + (material.unlit ? 2.0f : 0.0f);
-        s.instances.push_back({draw.matrix, draw.color * material.color, glm::vec4(material.emission, flags)});
+        s.instances.push_back(
+            {draw.matrix, draw.color * material.color, glm::vec4(material.emission, flags), draw.stretch});
         if (!forShadow) ++s.stats.meshInstances;
     }
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
@@ -243,7 +262,7 @@ void DrawBatches(bool flippedY) {
         glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
         auto stride = static_cast<GLsizei>(sizeof(Instance));
         size_t base = batch.first * sizeof(Instance);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             glEnableVertexAttribArray(2 + i);
             glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + static_cast<size_t>(i) * sizeof(glm::vec4)));
@@ -305,8 +324,21 @@ struct Pass {
     Scene* scene;
     Camera* camera;
     bool flippedY;
+    int height; // pixels
     glm::mat4 view, projection, viewProjection;
     glm::vec3 position;
+
+    // How many pixels of the view a unit of the world spans at this point.
+    float Zoom(const glm::vec3& at) const {
+        float pixels = projection[1][1] * 0.5f * static_cast<float>(height);
+        bool orthographic = projection[3][3] == 1.0f;
+        return orthographic ? pixels : pixels / std::max(glm::distance(at, position), 1e-3f);
+    }
+    bool Shows(const RenderQueue::MeshItem& item) const {
+        if (item.draw.minZoom <= 0 && item.draw.maxZoom <= 0) return true;
+        float zoom = Zoom(item.center);
+        return zoom >= item.draw.minZoom && (item.draw.maxZoom <= 0 || zoom < item.draw.maxZoom);
+    }
 };
 
 void Collect(const Pass& pass) {
@@ -333,14 +365,19 @@ glm::mat4 ShadowPass(const Pass& pass, const Light* sun, const Environment& envi
     planes[5] = glm::vec4(0, 0, 0, 1); // never cull behind the receivers' far side
     glm::vec4 view[6];
     Camera::FrustumPlanes(pass.viewProjection, view);
-    std::vector<const RenderQueue::MeshItem*> casters;
+    // The light's view is orthographic: a row of its rotation is a unit vector, scaled by 2 over the map's width.
+    const glm::mat4& m = lightViewProjection;
+    float texel = 2.0f / std::max(glm::length(glm::vec3(m[0][0], m[1][0], m[2][0])), 1e-6f) / ShadowMapSize;
+    std::vector<Pick> casters;
     for (const auto& item : s.queue.Meshes()) {
-        if (!item.draw.castShadows || item.draw.color.a < 1 || !SphereInside(planes, item.center, item.radius))
+        if (!item.draw.castShadows || item.draw.color.a < 1 || item.radius < ShadowSkipTexels * texel ||
+            !SphereInside(planes, item.center, item.radius) || !pass.Shows(item))
             continue;
         // Only a caster whose shadow can fall in view: a sphere around the caster and its shadow on the ground.
         glm::vec3 onGround = item.center - toSun * (std::max(item.center.y, 0.0f) / std::max(toSun.y, 0.1f));
         float reach = glm::distance(item.center, onGround) * 0.5f;
-        if (SphereInside(view, (item.center + onGround) * 0.5f, item.radius + reach)) casters.push_back(&item);
+        if (SphereInside(view, (item.center + onGround) * 0.5f, item.radius + reach))
+            casters.push_back({&item, PickMesh(item, 1 / texel, ShadowCoarseTexels)});
     }
     glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFramebuffer);
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
@@ -381,14 +418,17 @@ void DrawMeshes(const Pass& pass, const glm::mat4& lightViewProjection, const Li
     State& s = S();
     glm::vec4 planes[6];
     Camera::FrustumPlanes(pass.viewProjection, planes);
-    std::vector<const RenderQueue::MeshItem*> visible;
-    for (const auto& item : s.queue.Meshes())
-        if ((item.draw.color.a < 1) == transparent && SphereInside(planes, item.center, item.radius))
-            visible.push_back(&item);
+    std::vector<Pick> visible;
+    for (const auto& item : s.queue.Meshes()) {
+        if ((item.draw.color.a < 1) != transparent || !SphereInside(planes, item.center, item.radius) ||
+            !pass.Shows(item))
+            continue;
+        visible.push_back({&item, PickMesh(item, pass.Zoom(item.center), CoarsePixels)});
+    }
     if (visible.empty()) return;
     if (transparent) {
-        std::stable_sort(visible.begin(), visible.end(), [&](auto* a, auto* b) {
-            return glm::distance(a->center, pass.position) > glm::distance(b->center, pass.position);
+        std::stable_sort(visible.begin(), visible.end(), [&](const Pick& a, const Pick& b) {
+            return glm::distance(a.item->center, pass.position) > glm::distance(b.item->center, pass.position);
         });
     }
     BuildBatches(visible, false);
@@ -506,7 +546,7 @@ void DrawTransparentWorld(const Pass& pass, const Environment& environment) {
 
 void RenderCamera(Scene& scene, Camera& camera, GLuint framebuffer, int width, int height, bool flippedY) {
     ++S().stats.cameras;
-    Pass pass{&scene, &camera, flippedY};
+    Pass pass{&scene, &camera, flippedY, height};
     pass.view = camera.ViewMatrix();
     pass.projection = camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(std::max(1, height)));
     pass.viewProjection = pass.projection * pass.view;

@@ -11,6 +11,8 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmission;
+layout(location = 8) in vec4 iStretch;
+layout(location = 9) in vec3 aBevel;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uNormalOffset;
@@ -28,7 +30,7 @@ void main() {
     vec3 c2 = cross(m[0], m[1]);
     float handed = dot(m[0], c0) < 0.0 ? -1.0 : 1.0;
     vec3 normal = normalize(mat3(c0, c1, c2) * aNormal * handed);
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = model * vec4(aPosition * iStretch.xyz + aBevel * iStretch.w, 1.0);
     vWorld = world.xyz;
     vNormal = normal;
     vColor = iColor;
@@ -97,10 +99,12 @@ layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
+layout(location = 8) in vec4 iStretch;
+layout(location = 9) in vec3 aBevel;
 uniform mat4 uLightViewProjection;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    gl_Position = uLightViewProjection * model * vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * model * vec4(aPosition * iStretch.xyz + aBevel * iStretch.w, 1.0);
 }
 )";
 

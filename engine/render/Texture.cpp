@@ -87,6 +87,27 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<Image()> make, bool smooth) {
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->_width = width;
+    texture->_height = height;
+    texture->_smooth = smooth;
+    texture->_make = std::move(make);
+    return texture;
+}
+
+void Texture::Develop() const {
+    if (!_make) return;
+    auto make = std::move(_make);
+    _make = nullptr;
+    _image = make();
+}
+
+const Image& Texture::Pixels() const {
+    Develop();
+    return _image;
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& assetPath, float scale) {
     static std::map<std::pair<std::string, float>, std::weak_ptr<Texture>> cache;
     auto key = std::make_pair(assetPath, scale);
@@ -112,6 +133,7 @@ Texture::~Texture() {
 }
 
 void Texture::Update(Image image) {
+    _make = nullptr;
     _image = std::move(image);
     _width = _image.width;
     _height = _image.height;
@@ -119,11 +141,13 @@ void Texture::Update(Image image) {
 }
 
 Image& Texture::EditPixels() {
+    Develop();
     _dirty = true;
     return _image;
 }
 
 Image& Texture::EditPixels(int firstRow, int rowCount) {
+    Develop();
     firstRow = std::clamp(firstRow, 0, _height);
     int last = std::clamp(firstRow + rowCount, firstRow, _height);
     if (_dirtyFrom == _dirtyTo) {
@@ -161,6 +185,7 @@ uint32_t Texture::DeviceHandle() {
 void Texture::Upload() {
     bool some = _dirtyTo > _dirtyFrom;
     if (!_dirty && !some) return;
+    Develop();
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (_dirty) {

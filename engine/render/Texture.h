@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,14 @@ public:
     explicit Texture(Image image, bool smooth = true);
     // A texture that a camera draws into; it has no pixels in memory.
     static std::shared_ptr<Texture> RenderTarget(int width, int height);
+    // Pixels of a known size that are made the first time they are read, edited or drawn: a game without a window
+    // seldom asks for them.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Image()> make, bool smooth = true);
     ~Texture();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    const Image& Pixels() const { return _image; }
+    const Image& Pixels() const;
     bool IsRenderTarget() const { return _renderTarget; }
     // Replaces the pixels; uploaded again at the next draw.
     void Update(Image image);
@@ -50,7 +54,9 @@ public:
 private:
     Texture() = default;
     void Upload();
-    Image _image;
+    void Develop() const;
+    mutable Image _image;
+    mutable std::function<Image()> _make;
     int _width = 0;
     int _height = 0;
     bool _smooth = true;

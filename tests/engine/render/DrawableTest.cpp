@@ -40,13 +40,15 @@ TEST_F(DrawableTest, MeshRendererFollowsItsFieldsAsTemplatesWriteThem) {
     auto draws = Collect(*renderer);
     ASSERT_EQ(draws.Meshes().size(), 1u);
     const MeshDraw& draw = draws.Meshes()[0].draw;
-    EXPECT_EQ(draw.mesh, Mesh::Get(MeshKey{MeshShape::Cylinder, {2, 1, 2}, 0.08f, 0, MeshPivot::Bottom, true}))
+    EXPECT_EQ(draw.mesh, Mesh::Shared(MeshKey{MeshShape::Cylinder, {2, 1, 2}, 0.08f, 0, MeshPivot::Bottom, true}).mesh)
         << "copper is smooth";
     EXPECT_EQ(draw.material, MaterialLibrary::Get("Copper"));
     EXPECT_FALSE(draw.castShadows);
 
     renderer->Size.y = 3;
-    EXPECT_FLOAT_EQ(Collect(*renderer).Meshes()[0].draw.mesh->BoundsMax().y, 3.0f) << "a changed size makes a new mesh";
+    const MeshDraw taller = Collect(*renderer).Meshes()[0].draw;
+    glm::vec4 top = taller.matrix * glm::vec4(0, taller.mesh->BoundsMax().y * taller.stretch.y, 0, 1);
+    EXPECT_FLOAT_EQ(top.y, 3.0f) << "a changed size draws taller";
     auto glow = std::make_shared<Material>(Material{"Glow", glm::vec4(1), glm::vec3(1)});
     renderer->SetMaterial(glow);
     EXPECT_EQ(Collect(*renderer).Meshes()[0].draw.material, glow);

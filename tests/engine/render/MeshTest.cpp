@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -97,4 +99,77 @@ TEST(MeshTest, FillScalesTheHeightFromTheBase) {
     glm::vec3 bottom = m * glm::vec4(0, -1, 0, 1), top = m * glm::vec4(0, 1, 0, 1);
     EXPECT_FLOAT_EQ(bottom.y, 4.0f);
     EXPECT_FLOAT_EQ(top.y, 4.5f);
+}
+
+namespace {
+// Where the renderer puts a shared shape's vertices, in the node's space.
+std::vector<MeshVertex> Placed(const Mesh& mesh, const SharedShape& shared) {
+    std::vector<MeshVertex> placed;
+    for (const MeshVertex& v : mesh.Vertices()) {
+        glm::vec3 p = (v.position * glm::vec3(shared.stretch) + v.bevel * shared.stretch.w) * shared.scale;
+        placed.push_back({p, glm::normalize(v.normal / shared.scale)});
+    }
+    return placed;
+}
+
+bool SameVertices(const std::vector<MeshVertex>& a, const std::vector<MeshVertex>& b) {
+    if (a.size() != b.size()) return false;
+    for (const MeshVertex& v : a) {
+        auto match = [&](const MeshVertex& w) {
+            return glm::distance(v.position, w.position) < 1e-4f && glm::distance(v.normal, w.normal) < 1e-3f;
+        };
+        if (std::none_of(b.begin(), b.end(), match)) return false;
+    }
+    return true;
+}
+} // namespace
+
+TEST(MeshTest, SharedShapesPutEveryVertexWhereTheirOwnMeshHasIt) {
+    struct Case {
+        MeshKey key, other; // another size of the same shape
+        bool shares;
+    };
+    const Case cases[] = {
+        {{MeshShape::BevelBox, {2, 0.6f, 1.3f}, 0.15f}, {MeshShape::BevelBox, {0.2f, 3, 0.4f}, 0.04f}, true},
+        {{MeshShape::BevelBox, {1, 1, 1}, 0.9f, 0, MeshPivot::Center},
+         {MeshShape::BevelBox, {3, 2, 1}, 0.1f, 0, MeshPivot::Center},
+         true}, // a bevel past the limit is clamped the same way
+        {{MeshShape::Cylinder, {0.8f, 2, 0.8f}, 0.1f, 10}, {MeshShape::Cylinder, {3, 0.5f, 3}, 0.05f, 10}, true},
+        {{MeshShape::Torus, {1.4f, 0.1f, 1.4f}, 0, 12}, {MeshShape::Torus, {3, 0.6f, 3}, 0, 12}, true},
+        {{MeshShape::Sphere, {0.9f, 0.6f, 0.8f}, 0, 6, MeshPivot::Center},
+         {MeshShape::Sphere, {2, 2, 2}, 0, 6, MeshPivot::Center},
+         true},
+        {{MeshShape::Box, {4, 0.2f, 1}}, {MeshShape::Box, {1, 1, 1}}, true},
+        {{MeshShape::Wedge, {1, 2, 3}}, {MeshShape::Wedge, {2, 1, 1}}, true},
+        {{MeshShape::Disc, {5, 0, 5}}, {MeshShape::Disc, {1, 0, 2}}, true},
+        {{MeshShape::Capsule, {1, 3, 1}}, {MeshShape::Capsule, {1, 2, 1}}, false},
+        {{MeshShape::Cylinder, {1, 1, 2}, 0.1f}, {MeshShape::Cylinder, {1, 1, 3}, 0.1f}, false}, // oval and bevelled
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key.shape));
+        SharedShape shared = Mesh::Shared(c.key);
+        auto own = Mesh::Get(c.key);
+        ASSERT_TRUE(shared.mesh);
+        EXPECT_EQ(shared.mesh->Indices(), own->Indices());
+        EXPECT_TRUE(SameVertices(Placed(*shared.mesh, shared), own->Vertices()));
+        EXPECT_EQ(shared.mesh == Mesh::Shared(c.other).mesh, c.shares);
+        if (!shared.coarse) continue;
+        // The coarse mesh is placed by the same numbers, within the shape's size and cheaper.
+        EXPECT_LT(shared.coarse->TriangleCount(), own->TriangleCount());
+        EXPECT_GT(shared.detail, 0.0f);
+        glm::vec3 h = c.key.size * 0.5f, lo = -h, hi = h;
+        if (c.key.pivot == MeshPivot::Bottom) lo.y = 0, hi.y = c.key.size.y;
+        for (const MeshVertex& v : Placed(*shared.coarse, shared)) {
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(v.position, lo - 1e-4f)));
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(v.position, hi + 1e-4f)));
+        }
+    }
+}
+
+TEST(MeshTest, FlatShapesHaveNothingCoarserToOffer) {
+    for (MeshShape shape : {MeshShape::Box, MeshShape::Plane, MeshShape::Wedge}) {
+        MeshKey key{shape, {1, 1, 1}};
+        EXPECT_EQ(Mesh::Coarse(key), key);
+        EXPECT_FALSE(Mesh::Shared(key).coarse);
+    }
 }

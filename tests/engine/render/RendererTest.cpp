@@ -100,8 +100,9 @@ TEST_F(RendererTest, SameMeshesDrawInOneInstancedCall) {
     }
     Draw();
     const RenderStats& stats = Renderer::Stats();
-    // Ground, crate and posts, each once in the shadow pass and once in view.
-    EXPECT_LE(stats.drawCalls, 6);
+    // Ground, crate and posts, each once in the shadow pass and once in view; the far posts and the crate's
+    // shadow may take a second call for their coarse mesh.
+    EXPECT_LE(stats.drawCalls, 9);
     EXPECT_GT(stats.meshInstances, 50);
     EXPECT_LT(stats.meshInstances, 202) << "posts outside the view are culled";
 }
@@ -172,4 +173,38 @@ TEST_F(RendererTest, MirroredPartsStayRightSideOut) {
     Image mirrored = Draw();
     EXPECT_LT(glm::distance(Pixel(plain, top), Pixel(mirrored, top)), 0.02f);
     EXPECT_LT(glm::distance(Pixel(plain, side), Pixel(mirrored, side)), 0.02f);
+}
+
+TEST_F(RendererTest, FarOutPartsTurnCoarseAndStandInsTakeOverFromTheirDetail) {
+    Screen::SetSize(W, H);
+    Node& eye = camera->GetNode();
+    eye.SetPosition({0, 30, 0});
+    eye.LookAt({0, 0, 0}, {0, 0, 1});
+    camera->Projection = CameraProjection::Orthographic;
+    auto part = [&](const char* name, glm::vec3 at, glm::vec4 color) -> MeshRenderer& {
+        Node& node = scene.CreateNode(name);
+        node.SetPosition(at);
+        auto& renderer = node.AddComponent<MeshRenderer>();
+        renderer.Shape = MeshShape::Sphere;
+        renderer.Segments = 12;
+        renderer.Size = glm::vec3(6);
+        renderer.Color = color;
+        return renderer;
+    };
+    // A red heap of berries from near, a blue blob in their place from far out.
+    part("Berries", {0, 1, 0}, {1, 0, 0, 1}).MinZoom = 4;
+    part("Blob", {0, 1, 0}, {0, 0, 1, 1}).MaxZoom = 4;
+    glm::vec2 middle(W / 2.0f, H / 2.0f);
+
+    camera->Size = 10; // a unit spans 10 pixels
+    glm::vec3 near = Pixel(Draw(), middle);
+    RenderStats nearStats = Renderer::Stats();
+    camera->Size = 40; // and here 2.5
+    glm::vec3 far = Pixel(Draw(), middle);
+    RenderStats farStats = Renderer::Stats();
+
+    EXPECT_GT(near.r, near.b);
+    EXPECT_GT(far.b, far.r);
+    EXPECT_EQ(nearStats.meshInstances, farStats.meshInstances) << "one of the pair at each distance";
+    EXPECT_LT(farStats.triangles, nearStats.triangles) << "the sphere and the crate draw coarse from far out";
 }
