@@ -32,6 +32,8 @@ struct AnimationTrack {
     ClipProperty property = ClipProperty::Position;
     Interpolation interpolation = Interpolation::Linear;
     std::vector<Keyframe> keys;
+    // The place of `path` among the controller's parts, given on reading; -1 on a clip made otherwise.
+    int part = -1;
 
     glm::vec4 Sample(float time) const { return SampleKeyframes(keys, time, interpolation); }
 };

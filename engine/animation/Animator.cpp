@@ -53,7 +53,7 @@ void Animator::Reset(std::shared_ptr<const AnimatorController> controller) {
     _current = {};
     _next = {};
     _inTransition = false;
-    _nodes.clear();
+    _parts.clear();
     ++_plays;
     if (!_controller) return;
     for (const AnimatorParameter& parameter : _controller->parameters)
@@ -158,10 +158,7 @@ void Animator::Advance(float seconds) {
         ApplyPose();
         return;
     }
-    // Handlers may replace the controller; the events being delivered point into this one.
-    auto keep = _controller;
     const uint32_t plays = _plays;
-    Ref<Animator> self(this);
     std::vector<Pending> events;
     for (int pass = 0; remaining > 0 && pass < MaxPasses; ++pass) {
         TakeTransition();
@@ -191,7 +188,6 @@ void Animator::Advance(float seconds) {
         }
         remaining -= step;
         if (!Deliver(events, plays)) return;
-        if (!self) return;
         if (exit >= 0 && !_inTransition && ConditionsHold(_controller->transitions[exit])) StartTransition(exit);
     }
     // Transitions due at the very end are taken now, one after another when they take no time.
@@ -322,6 +318,8 @@ void Animator::Move(Playing& playing, float step, float landing, std::vector<Pen
 // False when a handler destroyed the animator, called Play or changed the controller.
 bool Animator::Deliver(std::vector<Pending>& events, uint32_t plays) {
     if (events.empty()) return true;
+    // Handlers may replace the controller; the events being delivered point into this one.
+    auto keep = _controller;
     std::stable_sort(events.begin(), events.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
     Ref<Animator> self(this);
     Ref<Node> node(GetNode());
@@ -372,17 +370,25 @@ void Animator::ApplyPose() {
     }
 }
 
-Node* Animator::Resolve(const std::string& path) {
-    if (path.empty()) return &GetNode();
-    auto it = _nodes.find(&path);
-    if (it != _nodes.end() && it->second && it->second->IsChildOf(&GetNode())) return it->second.Get();
-    Node* node = GetNode().Find(path);
-    _nodes[&path] = Ref<Node>(node);
+Node* Animator::Resolve(const AnimationTrack& track) {
+    if (track.path.empty()) return &GetNode();
+    if (track.part < 0) return GetNode().Find(track.path);
+    const auto part = static_cast<size_t>(track.part);
+    if (part >= _parts.size()) _parts.resize(part + 1);
+    Part& known = _parts[part];
+    const uint64_t hierarchy = Node::HierarchyVersion();
+    if (known.node && (known.checked == hierarchy || known.node->IsChildOf(&GetNode()))) {
+        known.checked = hierarchy;
+        return known.node.Get();
+    }
+    Node* node = GetNode().Find(track.path);
+    // A path may climb out with "..": such a part is looked for again each time, as it is not kept below.
+    known = {Ref<Node>(node), node && node->IsChildOf(&GetNode()) ? hierarchy : UINT64_MAX};
     return node;
 }
 
 void Animator::Drive(const AnimationTrack& track, const glm::vec4& from, const glm::vec4& to, float weight) {
-    Node* node = Resolve(track.path);
+    Node* node = Resolve(track);
     if (!node) return;
     switch (track.property) {
     case ClipProperty::Position:
@@ -407,7 +413,7 @@ void Animator::Drive(const AnimationTrack& track, const glm::vec4& from, const g
 }
 
 glm::vec4 Animator::Current(const AnimationTrack& track) {
-    Node* node = Resolve(track.path);
+    Node* node = Resolve(track);
     if (!node) return track.Sample(0);
     switch (track.property) {
     case ClipProperty::Position:

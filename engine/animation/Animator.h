@@ -21,7 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class Node;
@@ -108,7 +107,7 @@ private:
     bool Deliver(std::vector<Pending>& events, uint32_t plays);
 
     void ApplyPose();
-    Node* Resolve(const std::string& path);
+    Node* Resolve(const AnimationTrack& track);
     void Drive(const AnimationTrack& track, const glm::vec4& from, const glm::vec4& to, float weight);
     glm::vec4 Current(const AnimationTrack& track);
 
@@ -124,7 +123,12 @@ private:
     std::vector<glm::vec4> _snapshot;
     // Bumped by Play and by a new controller, so that a step can tell it was overtaken.
     uint32_t _plays = 0;
-    // By the address of a track's path: the controller, held above, keeps its clips' paths where they are.
-    std::unordered_map<const std::string*, Ref<Node>> _nodes;
+    // The nodes of the controller's parts, as found, by a track's `part`; each was below this node while the hierarchy
+    // stood at `checked`.
+    struct Part {
+        Ref<Node> node;
+        uint64_t checked = 0;
+    };
+    std::vector<Part> _parts;
 };
 BOOST_DESCRIBE_STRUCT(Animator, (Component), (Controller, Speed, UnscaledTime))

@@ -278,9 +278,20 @@ private:
             _out->states[state].clip = _out->FindClip(name);
             if (clip && _out->states[state].clip < 0) Fail(element, fmt::format("there is no clip {}", name));
         }
-        for (AnimationClip& clip : _out->clips)
+        for (AnimationClip& clip : _out->clips) {
             for (AnimationEvent& event : clip.events)
                 event.clip = clip.name;
+            for (AnimationTrack& track : clip.tracks)
+                track.part = PartOf(track.path);
+        }
+    }
+
+    int PartOf(const std::string& path) {
+        auto& parts = _out->parts;
+        auto it = std::find(parts.begin(), parts.end(), path);
+        if (it != parts.end()) return static_cast<int>(it - parts.begin());
+        parts.push_back(path);
+        return static_cast<int>(parts.size() - 1);
     }
 
     int StateNamed(const pugi::xml_node& element, const char* attribute) {

@@ -74,6 +74,8 @@ public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::vector<AnimationClip> clips;
+    // The paths its tracks move, each once; a track's `part` indexes them.
+    std::vector<std::string> parts;
     int defaultState = 0;
 
     // -1 when there is none of that name.

@@ -5,7 +5,11 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 FrameLoop::FrameLoop(Scene& scene, EventSource& events)
     : _scene(scene), _events(events), _pending(std::make_shared<Pending>()) {
@@ -92,6 +96,7 @@ void FrameLoop::RunOneFrame() {
     const auto workStart = std::chrono::steady_clock::now();
     Input::BeginFrame();
     _scene.RunFrame(static_cast<float>(now - _lastStart));
+    HandBackFreedMemory();
     _workMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - workStart).count();
     _lastStart = now;
     ++_frames;
@@ -102,6 +107,22 @@ void FrameLoop::RunOneFrame() {
     if (_draw && !_background) _draw();
     _lastEnd = clock.MonotonicSeconds();
     _lastEndUtc = clock.UtcTicks();
+}
+
+// A map torn down frees tens of thousands of nodes at once. The allocator would keep that memory for the process;
+// once a second, when it holds much more unused than it did at its lowest, the lot goes back to the system. Freed
+// pages still count as unused, so that low mark keeps it from handing back the same pages again and again.
+void FrameLoop::HandBackFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int64_t Every = 60;
+    constexpr size_t Margin = 16u << 20;
+    if (_frames % Every != 0) return;
+    const size_t unused = mallinfo2().fordblks;
+    _unusedMemory = std::min(_unusedMemory, unused);
+    if (unused < _unusedMemory + Margin) return;
+    malloc_trim(0);
+    _unusedMemory = unused;
+#endif
 }
 
 void FrameLoop::RaiseAll(Pending& pending) {

@@ -44,6 +44,7 @@ private:
     void Take(const HostEvent& event);
     void RunOneFrame();
     bool SleptSinceLastFrame(double monotonic, int64_t utc) const;
+    void HandBackFreedMemory();
     static void RaiseAll(Pending& pending);
 
     Scene& _scene;
@@ -58,4 +59,5 @@ private:
     double _lastEnd = 0;
     int64_t _lastEndUtc = 0;
     double _workMicros = 0;
+    size_t _unusedMemory = 0; // the allocator's, at its lowest since memory was last handed back
 };

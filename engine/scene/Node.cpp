@@ -8,6 +8,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) { ++_scene->_nodeCount; }
 
@@ -98,8 +99,19 @@ Component& Node::AddComponent(const ComponentType& type) {
     return c;
 }
 
-// Pose
+// Pose. Animators set every part they move each frame, many of them to where it already stands, and most parts are
+// models of many nodes: a set that changes nothing marks nothing, and a set on a node marked already leaves the nodes
+// below alone. Compared bit for bit, so that a -0 still replaces a 0.
+namespace {
+uint64_t g_hierarchyVersion = 0;
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
+// A node's world matrix is read only after its parent's, so a marked node has nothing but marked nodes below it.
 void Node::MarkPoseDirty() {
     ++_poseVersion;
     if (_worldDirty) return;
@@ -109,14 +121,14 @@ void Node::MarkPoseDirty() {
 }
 
 void Node::SetLocalPosition(const glm::vec3& p) {
+    if (SameBits(_position, p)) return;
     _position = p;
-    _worldDirty = false;
     MarkPoseDirty();
 }
 
 void Node::SetLocalRotation(const glm::quat& r) {
+    if (SameBits(_rotation, r)) return;
     _rotation = r;
-    _worldDirty = false;
     MarkPoseDirty();
 }
 
@@ -124,8 +136,8 @@ void Node::SetLocalEuler(const glm::vec3& degrees) { SetLocalRotation(glm::quat(
 glm::vec3 Node::LocalEuler() const { return glm::degrees(glm::eulerAngles(_rotation)); }
 
 void Node::SetLocalScale(const glm::vec3& s) {
+    if (SameBits(_scale, s)) return;
     _scale = s;
-    _worldDirty = false;
     MarkPoseDirty();
 }
 
@@ -246,6 +258,7 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     glm::vec3 worldScale = LossyScale();
     auto self = Detach();
     if (!self) return;
+    ++g_hierarchyVersion;
     _parent = parent;
     if (parent) {
         parent->_children.push_back(std::move(self));
@@ -264,6 +277,8 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     MarkPoseDirty();
     UpdateActiveInHierarchy(!_parent || _parent->_activeInHierarchy);
 }
+
+uint64_t Node::HierarchyVersion() { return g_hierarchyVersion; }
 
 bool Node::IsChildOf(const Node* ancestor) const {
     for (const Node* n = _parent; n; n = n->_parent)

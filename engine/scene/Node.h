@@ -58,7 +58,7 @@ public:
     void LookAt(const glm::vec3& target, const glm::vec3& up = {0, 1, 0});
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-    // Bumped whenever this node's world pose may have changed.
+    // Bumped whenever this node's world pose may have changed since its world matrix was last read.
     uint64_t PoseVersion() const { return _poseVersion; }
 
     // Hierarchy
@@ -77,6 +77,9 @@ public:
     // Moves the node under another (null: the scene root). Keeps the world pose when asked.
     void SetParent(Node* parent, bool keepWorldPose = true);
     bool IsChildOf(const Node* ancestor) const;
+    // Bumped whenever a node of any scene moves to another parent: while it stands, IsChildOf answers as before for
+    // every live node.
+    static uint64_t HierarchyVersion();
     Node* Root();
 
     // Components

@@ -17,12 +17,8 @@ CanvasGroup::State CanvasGroup::Apply(const State& above, const Node& node) {
     return state;
 }
 
+// From the top of the tree down; buttons ask it every frame, so no list is made.
 CanvasGroup::State CanvasGroup::Of(const Node& node) {
-    std::vector<const Node*> chain;
-    for (const Node* n = &node; n; n = n->Parent())
-        chain.push_back(n);
-    State state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        state = Apply(state, **it);
-    return state;
+    const Node* parent = node.Parent();
+    return Apply(parent ? Of(*parent) : State{}, node);
 }

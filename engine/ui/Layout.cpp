@@ -3,20 +3,14 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CachedCast.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFrame.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace {
-template <class T>
-std::vector<T*> EnabledOf(Node& node) {
-    std::vector<T*> found;
-    for (auto& c : node.Components())
-        if (auto* t = CachedCast<T>(c.get()); t && c->IsActiveAndEnabled()) found.push_back(t);
-    return found;
-}
-
 // For one property: the highest priority with a say, the largest value among equals.
 struct Vote {
     float value = 0;
@@ -35,7 +29,9 @@ struct Vote {
 
 LayoutSizes LayoutUtility::SizesOf(Node& node, int axis) {
     Vote min, preferred, flexible;
-    for (LayoutSource* source : EnabledOf<LayoutSource>(node)) {
+    for (auto& c : node.Components()) {
+        auto* source = CachedCast<LayoutSource>(c.get());
+        if (!source || !c->IsActiveAndEnabled()) continue;
         LayoutSizes s = source->LayoutSizesFor(axis);
         int p = source->LayoutPriority();
         min.Offer(s.min, p);
@@ -52,35 +48,115 @@ bool LayoutUtility::IgnoresLayout(const Node& node) {
     return false;
 }
 
-void LayoutRebuilder::ForceRebuild(Node& root) {
-    struct Entry {
-        Node* node;
-        std::vector<LayoutSource*> sources;
-        std::vector<LayoutController*> controllers;
-    };
+namespace {
+// A node with a part in the layout: its sources and controllers are the ranges up to these ends.
+struct Entry {
+    Node* node;
+    size_t sourcesEnd;
+    size_t controllersEnd;
+};
+
+// The box fields of a node and its children as a controller found them: a controller sets only those, and the
+// remembered frames stay right when it leaves them as they were, as it does on most frames.
+struct Box {
+    RectTransform* rt;
+    glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+
+    explicit Box(RectTransform* r)
+        : rt(r), anchorMin(r->AnchorMin), anchorMax(r->AnchorMax), pivot(r->Pivot),
+          anchoredPosition(r->AnchoredPosition), sizeDelta(r->SizeDelta) {}
+    bool Unchanged() const {
+        return rt->AnchorMin == anchorMin && rt->AnchorMax == anchorMax && rt->Pivot == pivot &&
+               rt->AnchoredPosition == anchoredPosition && rt->SizeDelta == sizeDelta;
+    }
+};
+
+// The lists of one rebuild, kept for the next so that a frame's rebuilds allocate nothing. A controller may rebuild
+// another tree from inside a rebuild, so each depth has its own.
+struct Pass {
     std::vector<Entry> entries;
+    std::vector<LayoutSource*> sources;
+    std::vector<LayoutController*> controllers;
+    std::vector<Box> boxes;
+};
+
+class PassLease {
+public:
+    PassLease() : _pass(Take()) {}
+    ~PassLease() { --Depth(); }
+    PassLease(const PassLease&) = delete;
+    PassLease& operator=(const PassLease&) = delete;
+    Pass& operator*() const { return _pass; }
+    Pass* operator->() const { return &_pass; }
+
+private:
+    static int& Depth() {
+        static int depth = 0;
+        return depth;
+    }
+    static Pass& Take() {
+        static std::deque<Pass> passes;
+        const auto depth = static_cast<size_t>(Depth()++);
+        if (passes.size() <= depth) passes.emplace_back();
+        Pass& pass = passes[depth];
+        pass.entries.clear();
+        pass.sources.clear();
+        pass.controllers.clear();
+        return pass;
+    }
+    Pass& _pass;
+};
+
+void Gather(Pass& pass, Node& root) {
     root.Walk(false, [&](const Node& n) {
-        Entry e{const_cast<Node*>(&n), {}, {}};
+        const size_t sources = pass.sources.size(), controllers = pass.controllers.size();
         for (auto& c : n.Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* source = CachedCast<LayoutSource>(c.get())) e.sources.push_back(source);
-            if (auto* controller = CachedCast<LayoutController>(c.get())) e.controllers.push_back(controller);
+            auto* source = CachedCast<LayoutSource>(c.get());
+            auto* controller = CachedCast<LayoutController>(c.get());
+            if ((!source && !controller) || !c->IsActiveAndEnabled()) continue;
+            if (source) pass.sources.push_back(source);
+            if (controller) pass.controllers.push_back(controller);
         }
-        std::stable_partition(e.controllers.begin(), e.controllers.end(),
-                              [](LayoutController* c) { return c->ControlsSelf(); });
-        if (!e.sources.empty() || !e.controllers.empty()) entries.push_back(std::move(e));
+        std::stable_partition(pass.controllers.begin() + static_cast<std::ptrdiff_t>(controllers),
+                              pass.controllers.end(), [](LayoutController* c) { return c->ControlsSelf(); });
+        if (pass.sources.size() > sources || pass.controllers.size() > controllers)
+            pass.entries.push_back({const_cast<Node*>(&n), pass.sources.size(), pass.controllers.size()});
         return true;
     });
+}
+
+void Snapshot(std::vector<Box>& boxes, const Node& node) {
+    boxes.clear();
+    if (auto* rt = FinalComponent<RectTransform>(node)) boxes.emplace_back(rt);
+    for (const Node* child : node.Children())
+        if (auto* rt = FinalComponent<RectTransform>(*child)) boxes.emplace_back(rt);
+}
+
+bool Unchanged(const std::vector<Box>& boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [](const Box& box) { return box.Unchanged(); });
+}
+} // namespace
+
+void LayoutRebuilder::ForceRebuild(Node& root) {
+    PassLease pass;
+    Gather(*pass, root);
+    const std::vector<Entry>& entries = pass->entries;
     UIFrameCache frames;
     for (int axis = 0; axis < 2; ++axis) {
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-            for (LayoutSource* source : it->sources)
-                source->CalculateLayout(axis);
-        for (Entry& e : entries) {
-            for (LayoutController* controller : e.controllers) {
-                controller->SetLayout(axis);
-                UIFrameCache::Invalidate(); // it moved or sized boxes
+        for (size_t i = entries.size(); i-- > 0;) {
+            const size_t begin = i > 0 ? entries[i - 1].sourcesEnd : 0;
+            for (size_t s = begin; s < entries[i].sourcesEnd; ++s)
+                pass->sources[s]->CalculateLayout(axis);
+        }
+        size_t begin = 0;
+        for (const Entry& e : entries) {
+            for (size_t c = begin; c < e.controllersEnd; ++c) {
+                Snapshot(pass->boxes, *e.node);
+                pass->controllers[c]->SetLayout(axis);
+                // It moved or sized boxes.
+                if (!Unchanged(pass->boxes)) UIFrameCache::Invalidate();
             }
+            begin = e.controllersEnd;
         }
     }
 }

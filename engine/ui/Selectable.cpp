@@ -37,20 +37,23 @@ void Selectable::OnDisabled() {
     ApplyTransition(1);
 }
 
+// Whether it can be used walks the groups above it, so it is asked only where the answer shows.
 void Selectable::ApplyTransition(float step) {
     const bool pressed = IsPressed();
-    const bool disabled = !IsInteractable();
     _scale += ((pressed ? PressedScale : 1.0f) - _scale) * step;
     Graphic* target = Target();
     if (!target) return;
     if (Transition == SelectableTransition::ColorTint) {
+        const bool disabled = !IsInteractable();
         glm::vec4 wanted = disabled ? DisabledColor : pressed ? PressedColor : NormalColor;
         target->SetTint(target->Tint() + (wanted - target->Tint()) * step);
         return;
     }
+    if (Transition != SelectableTransition::SpriteSwap) return;
     auto* image = dynamic_cast<UIImage*>(target);
-    if (Transition != SelectableTransition::SpriteSwap || !image) return;
-    SpriteRef wanted = disabled && DisabledSprite ? DisabledSprite : pressed && PressedSprite ? PressedSprite : nullptr;
+    if (!image) return;
+    const bool disabled = DisabledSprite && !IsInteractable();
+    SpriteRef wanted = disabled ? DisabledSprite : pressed && PressedSprite ? PressedSprite : nullptr;
     if (wanted) {
         if (!_swapped) _normalSprite = image->Sprite;
         _swapped = true;

@@ -65,12 +65,29 @@ std::optional<Source> FindSource(std::string_view path) {
     return source;
 }
 
+Image LoadPicture(const Source& source, float rasterScale) {
+    return Image::Load(source.file.string(), source.svg ? rasterScale : 1);
+}
+
 Image Rasterise(const Source& source) {
     if (source.model) {
         State().waiting |= !ModelPicture::CanDraw();
         return ModelPicture::Draw(source.file, State().rasterScale);
     }
-    return Image::Load(source.file.string(), source.svg ? State().rasterScale : 1);
+    return LoadPicture(source, State().rasterScale);
+}
+
+// Without a renderer the pixels are seldom wanted, so only the sizes are kept and the pictures are drawn again when
+// they are. Model pictures come out clear without one, until the renderer is there to draw them all anew.
+bool Defers() { return !ModelPicture::CanDraw(); }
+
+Image Redraw(const Source& source, float rasterScale, glm::ivec2 size) {
+    if (!source.model) return LoadPicture(source, rasterScale);
+    Image clear;
+    clear.width = size.x;
+    clear.height = size.y;
+    clear.pixels.assign(static_cast<size_t>(size.x) * size.y * 4, 0);
+    return clear;
 }
 
 // Pixels per canvas unit of a picture: SVGs and model pictures follow the raster scale, PNGs are drawn one pixel to a
@@ -92,7 +109,12 @@ void LoadSingle(Sprite& sprite, const Source& source) {
         Log::Error("Sprite {} cannot be read", source.file.string());
         return;
     }
-    auto texture = std::make_shared<Texture>(image);
+    const glm::ivec2 size(image.width, image.height);
+    auto texture =
+        Defers()
+            ? Texture::Deferred(size.x, size.y,
+                                [source, size, scale = State().rasterScale] { return Redraw(source, scale, size); })
+            : std::make_shared<Texture>(image);
     Fill(sprite, source, image, std::move(texture), {0, 0, 1, 1});
 }
 
@@ -133,14 +155,32 @@ void PackAtlas(Atlas& atlas) {
         shelf = std::max(shelf, images[i].height);
         width = std::max(width, x);
     }
-    Image packed;
-    packed.width = std::max(width, 1);
-    packed.height = std::max(y + shelf + Padding, 1);
-    packed.pixels.assign(static_cast<size_t>(packed.width) * packed.height * 4, 0);
-    for (size_t i = 0; i < images.size(); ++i)
-        if (!images[i].Empty()) Blit(packed, images[i], places[i].x, places[i].y);
-    auto texture = std::make_shared<Texture>(packed);
-    glm::vec2 full(packed.width, packed.height);
+    const glm::ivec2 size(std::max(width, 1), std::max(y + shelf + Padding, 1));
+    auto pack = [size, places](const std::vector<Image>& pictures) {
+        Image packed;
+        packed.width = size.x;
+        packed.height = size.y;
+        packed.pixels.assign(static_cast<size_t>(packed.width) * packed.height * 4, 0);
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (!pictures[i].Empty()) Blit(packed, pictures[i], places[i].x, places[i].y);
+        return packed;
+    };
+    std::shared_ptr<Texture> texture;
+    if (Defers()) {
+        std::vector<glm::ivec2> sizes;
+        for (const Image& image : images)
+            sizes.emplace_back(image.width, image.height);
+        texture =
+            Texture::Deferred(size.x, size.y, [pack, sizes, sources = atlas.sources, scale = State().rasterScale] {
+                std::vector<Image> pictures;
+                for (size_t i = 0; i < sources.size(); ++i)
+                    pictures.push_back(Redraw(sources[i].second, scale, sizes[i]));
+                return pack(pictures);
+            });
+    } else {
+        texture = std::make_shared<Texture>(pack(images));
+    }
+    glm::vec2 full(size);
     for (size_t i = 0; i < images.size(); ++i) {
         auto& [name, source] = atlas.sources[i];
         auto& sprite = atlas.sprites[name];

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -33,11 +33,69 @@ struct Remembered {
     UIFrame frame;
     bool inCanvas = false; // the node or one above it holds a canvas
 };
+
+// The frames remembered while a cache lives, by node. Forgetting them all is a new stamp, so the many short-lived
+// caches of a frame neither allocate nor free.
+class FrameTable {
+public:
+    const Remembered* Find(const Node* node) const {
+        if (_slots.empty()) return nullptr;
+        for (size_t i = Home(node);; i = Next(i)) {
+            const Slot& slot = _slots[i];
+            if (slot.stamp != _stamp) return nullptr;
+            if (slot.node == node) return &slot.value;
+        }
+    }
+    // For a node not in the table. The reference lasts until the next Add.
+    const Remembered& Add(const Node* node, const Remembered& value) {
+        if ((_count + 1) * 2 > _slots.size()) Grow();
+        ++_count;
+        return Place(node, value);
+    }
+    void Clear() {
+        _count = 0;
+        if (++_stamp != 0) return;
+        // The stamp came round: old slots could pass for new ones.
+        for (Slot& slot : _slots)
+            slot.stamp = 0;
+        _stamp = 1;
+    }
+
+private:
+    struct Slot {
+        const Node* node = nullptr;
+        uint32_t stamp = 0;
+        Remembered value;
+    };
+    size_t Home(const Node* node) const {
+        auto bits = reinterpret_cast<uintptr_t>(node);
+        return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (_slots.size() - 1);
+    }
+    size_t Next(size_t i) const { return (i + 1) & (_slots.size() - 1); }
+    Remembered& Place(const Node* node, const Remembered& value) {
+        size_t i = Home(node);
+        while (_slots[i].stamp == _stamp)
+            i = Next(i);
+        _slots[i] = {node, _stamp, value};
+        return _slots[i].value;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(_slots);
+        _slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        for (const Slot& slot : old)
+            if (slot.stamp == _stamp) Place(slot.node, slot.value);
+    }
+
+    std::vector<Slot> _slots;
+    size_t _count = 0;
+    uint32_t _stamp = 1;
+};
+
 int g_cacheDepth = 0;
-std::unordered_map<const Node*, Remembered> g_cache;
+FrameTable g_cache;
 
 const Remembered& Recall(const Node& node) {
-    if (auto it = g_cache.find(&node); it != g_cache.end()) return it->second;
+    if (const Remembered* known = g_cache.Find(&node)) return *known;
     Remembered r;
     const bool canvas = FinalComponent<Canvas>(node) != nullptr;
     if (const Node* parent = node.Parent()) {
@@ -49,7 +107,7 @@ const Remembered& Recall(const Node& node) {
         r.frame = UIFrame::Child(UIFrame::CanvasArea(), node, canvas);
         r.inCanvas = canvas;
     }
-    return g_cache.emplace(&node, r).first->second;
+    return g_cache.Add(&node, r);
 }
 
 bool IsRootCanvas(const Node& node) {
@@ -140,10 +198,10 @@ UIFrame UIFrame::Child(const UIFrame& parent, const Node& node, bool isRootCanva
 UIFrameCache::UIFrameCache() { ++g_cacheDepth; }
 
 UIFrameCache::~UIFrameCache() {
-    if (--g_cacheDepth == 0) g_cache.clear();
+    if (--g_cacheDepth == 0) g_cache.Clear();
 }
 
-void UIFrameCache::Invalidate() { g_cache.clear(); }
+void UIFrameCache::Invalidate() { g_cache.Clear(); }
 
 UIFrame UIFrame::Of(const Node& node) {
     if (g_cacheDepth > 0) return Recall(node).frame;

@@ -195,6 +195,18 @@ TEST_F(AnimatorTest, AHandlerMayPlayOrDestroyTheAnimatorMidStep) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(AnimatorTest, APartMovedOutFromUnderItIsLeftAloneAndItsNewNamesakeDriven) {
+    Node& old = screw();
+    animator.Advance(0.1f);
+    EXPECT_EQ(old.LocalPosition(), glm::vec3(0, 1, 0));
+    old.SetParent(nullptr, false);
+    old.SetLocalPosition({5, 5, 5});
+    Node& fresh = scene.CreateNode("Screw", &machine);
+    animator.Advance(0.1f);
+    EXPECT_EQ(old.LocalPosition(), glm::vec3(5, 5, 5));
+    EXPECT_EQ(fresh.LocalPosition(), glm::vec3(0, 1, 0));
+}
+
 TEST(AnimatorControllerTest, ErrorsNameTheLineAndWhatIsWrong) {
     struct Case {
         const char* xml;

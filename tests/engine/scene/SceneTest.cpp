@@ -248,6 +248,24 @@ TEST_F(SceneTest, ReparentingKeepsWorldPoseAndFindsByPath) {
     EXPECT_EQ(b.SiblingIndex(), 1);
 }
 
+// Poses are marked once between reads; whatever follows the first mark still reaches the nodes below.
+TEST_F(SceneTest, NodesBelowFollowEveryMoveBetweenReads) {
+    Node& parent = scene.CreateNode("parent");
+    Node& child = scene.CreateNode("child", &parent);
+    Node& leaf = scene.CreateNode("leaf", &child);
+    leaf.SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf.Position().x, 1, 1e-5);
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalPosition({20, 0, 0});
+    parent.SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(leaf.Position().x, 22, 1e-5);
+    EXPECT_NEAR(child.Position().x, 20, 1e-5);
+    child.SetLocalPosition({0, 1, 0});
+    parent.SetLocalPosition({20, 0, 0});
+    EXPECT_NEAR(leaf.Position().x, 22, 1e-5);
+    EXPECT_NEAR(leaf.Position().y, 2, 1e-5);
+}
+
 TEST_F(SceneTest, UntilWaitsOnANamedPredicateWithHandleCaptures) {
     Node& target = scene.CreateNode("target");
     Ref<Node> ref(target);
