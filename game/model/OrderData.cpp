@@ -30,7 +30,7 @@ void OrderData::Clear() {
     OrdersRandom.clear();
     std::erase_if(OrdersInDelivery, [](const auto& order) { return order->OrderType != OrderBy::BuildSeaport; });
     // The seaport order left over was waiting behind a customer order; nothing else would ever send it out.
-    if (!OrdersInDelivery.empty()) OrdersInDelivery.front()->IsProcessing = true;
+    SendNext(OrderBy::BuildSeaport);
     CooldownTime = -1;
     AcceptOrderCount = 0;
     RandomOrderCountToCheckDropChest = 0;
@@ -50,12 +50,30 @@ bool OrderData::Mend() {
     mendList(OrdersInDelivery, "OrdersInDelivery");
     mendList(Orders, "Orders");
     mendList(OrdersRandom, "OrdersRandom");
-    if (!OrdersInDelivery.empty() && !OrdersInDelivery.front()->IsProcessing) {
+    for (OrderBy lane : {OrderBy::Random, OrderBy::BuildPortOrder}) {
+        if (!SendNext(lane)) continue;
         DebugLog::LogWarning("Save mended: OrderData: the first order in delivery is sent out");
-        OrdersInDelivery.front()->IsProcessing = true;
         changed = true;
     }
     return changed;
+}
+
+std::shared_ptr<Order> OrderData::Processing(OrderBy kind) const {
+    const bool lane = ToSeaportStorage(kind);
+    for (const auto& order : OrdersInDelivery)
+        if (order && order->IsProcessing && ToSeaportStorage(order->OrderType) == lane) return order;
+    return nullptr;
+}
+
+std::shared_ptr<Order> OrderData::SendNext(OrderBy kind) {
+    if (Processing(kind)) return nullptr;
+    const bool lane = ToSeaportStorage(kind);
+    for (const auto& order : OrdersInDelivery) {
+        if (!order || ToSeaportStorage(order->OrderType) != lane) continue;
+        order->IsProcessing = true;
+        return order;
+    }
+    return nullptr;
 }
 
 } // namespace Quillon

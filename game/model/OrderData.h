@@ -16,6 +16,12 @@ namespace Quillon {
 enum class OrderBy { NpcManager = 0, BuildSeaport = 1, BuildPortOrder = 2, Random = 3 };
 BOOST_DESCRIBE_ENUM(OrderBy, NpcManager, BuildSeaport, BuildPortOrder, Random)
 
+// The delivery queue runs two lanes side by side, each delivering one order at a time in queue order: storage-fill
+// orders go to the seaport storage by their own barrow, every other order goes through the delivery store. Both take
+// from the juice warehouse, so one lane never waits for the other: an order the full warehouse cannot serve would
+// otherwise hold up the order that takes out what fills it, and the chain would back up for good.
+inline bool ToSeaportStorage(OrderBy kind) { return kind == OrderBy::BuildPortOrder; }
+
 // The customer behind an order or a port order.
 struct OrderBase {
     // A ConfigAvatar id.
@@ -67,13 +73,17 @@ struct OrderData {
     // The move to the next map: everything goes but a seaport construction order under way, which becomes the one
     // being delivered. The caller raises.
     void Clear();
-    // After a load: orders without a line are dropped and the first order of the queue is the one being delivered.
-    // True when anything changed.
+    // After a load: orders without a line are dropped and in each lane the first order of the queue is the one
+    // being delivered. True when anything changed.
     bool Mend();
+    // The order being delivered in the lane of this kind; none when the lane is idle.
+    std::shared_ptr<Order> Processing(OrderBy kind) const;
+    // When the lane of this kind is idle, its first queued order becomes the one being delivered and is returned.
+    std::shared_ptr<Order> SendNext(OrderBy kind);
 
     // Delivered and not yet claimed.
     std::vector<std::shared_ptr<Order>> OrdersCompleted;
-    // The delivery queue; the order being delivered is the first with IsProcessing.
+    // The delivery queue; in each lane the order being delivered is the first with IsProcessing.
     std::vector<std::shared_ptr<Order>> OrdersInDelivery;
     // Seaport orders on offer.
     std::vector<std::shared_ptr<Order>> Orders;

@@ -162,6 +162,8 @@ void MeasureScreens(Playtest& playtest) {
             continue;
         const Json& r = button["rect"];
         const double x = r[0].get<double>() + r[2].get<double>() / 2, y = r[1].get<double>() + r[3].get<double>() / 2;
+        // A card of a list scrolled away or a banner still sliding in: no finger reaches it there.
+        if (x < 0 || y < 0 || x >= playtest.Options().width || y >= playtest.Options().height) continue;
         Run(playtest, "stats");
         Run(playtest, fmt::format("tap {:.0f} {:.0f}", x, y));
         playtest.RunFor(0.5);

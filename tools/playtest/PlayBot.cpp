@@ -20,6 +20,7 @@
 #include "game/model/UserMachineData.h"
 #include "game/model/UserNPCOfVineYard.h"
 #include "game/model/UserVehicle.h"
+#include "game/services/WorldPort.h"
 #include "game/services/offers/SpecialDeliveryController.h"
 #include "game/services/production/CoinManager.h"
 #include "game/services/production/MachineService.h"
@@ -33,9 +34,13 @@
 #include "game/services/seaport/SeaportService.h"
 #include "game/ui/battlepass/Screen_BPRewardItem.h"
 #include "game/ui/battlepass/Screen_BattlePassView.h"
+#include "game/ui/managers/NpcManagerCardItem.h"
 #include "game/ui/offers/SlotOpenItem.h"
+#include "game/ui/orders/OrderInfoItem.h"
+#include "game/ui/orders/OrderSeaportItem.h"
 #include "game/ui/orders/Popup_OrderInfoView.h"
 #include "game/world/map/Map.h"
+#include "game/world/stores/JuiceWarehouse.h"
 #include "game/world/stores/StoreBase.h"
 #include "game/world/vehicles/SleepVehicleInProductionChain.h"
 #include "tools/playtest/Playtest.h"
@@ -55,6 +60,8 @@ namespace {
 // How long the bot leaves the game to itself after each kind of move.
 // Customers the bot pages through on one visit to the order board.
 constexpr int MostOrderPages = 6;
+// Seconds an order on its way may find the full juice warehouse without its juice before the bot cancels it.
+constexpr double OrderPatienceWithFullWarehouse = 600;
 // Seconds an accepted port order may wait for products from the chain before the bot drops it.
 constexpr double PortOrderPatience = 1800;
 // Food and water come only with rewards, so an order waiting on them is given less time.
@@ -115,6 +122,12 @@ TutorialStep CurrentStep() {
 bool FreeStep(TutorialStep step) {
     return step == TutorialStep::None || step == TutorialStep::ClaimMissionRewards ||
            step == TutorialStep::UpgradeFactoryFinal;
+}
+
+// The steps that wait for a tap on something in the world rather than on a button.
+bool WorldStep(TutorialStep step) {
+    return step == TutorialStep::HireWorker1 || step == TutorialStep::HirePlanter1 ||
+           step == TutorialStep::UpgradeMachine2 || step == TutorialStep::WakeDriverFirst2;
 }
 
 // The nearest canvas that is switched on decides where a widget sorts: a lift switched off leaves a canvas behind.
@@ -287,11 +300,15 @@ int Sleepers() {
     return sleeping;
 }
 
-bool AnyManagerToUnlock() {
-    for (const auto& row : ConfigNPCManager::Instance().dataArray())
-        if (!NPCManagerService::Instance().IsOwned(row.ID) && NPCManagerService::Instance().CanUnlock(row.ID))
-            return true;
-    return false;
+// A manager whose cards are enough to unlock him, or to raise him a level.
+bool ManagerToRaise(const std::string& id) {
+    NPCManagerService& managers = NPCManagerService::Instance();
+    return managers.IsOwned(id) ? managers.CanUprade(id) : managers.CanUnlock(id);
+}
+
+bool AnyManagerToRaise() {
+    const auto& rows = ConfigNPCManager::Instance().dataArray();
+    return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return ManagerToRaise(row.ID); });
 }
 
 // What the shop has that the bot takes: free gems, held chests and tokens, and with ads the free chest.
@@ -420,10 +437,12 @@ bool PlayBot::Act() {
     return PlayFreely(buttons);
 }
 
-// The tutorial's own "next" button first; then the steps that wait for a tap on the world; then whatever it lifted
+// The tutorial's own "next" button first; then the steps that wait for a tap on the world, once any screen the player
+// opened over it is closed (the guide holds the world still, not the main screen's buttons); then whatever it lifted
 // above its dimming.
 bool PlayBot::FollowTutorial(const Buttons& buttons) {
     if (PressIfReady(buttons, "CompleteTutorial")) return true;
+    if (WorldStep(CurrentStep()) && !_screen.empty() && _screen != "MainGame") return Leave(buttons);
     if (TapWorldStep()) return true;
     return TapLifted(buttons);
 }
@@ -545,10 +564,19 @@ bool PlayBot::OnVineyard(const Buttons& buttons) {
 }
 
 bool PlayBot::OnManagers(const Buttons& buttons) {
-    if (!AnyManagerToUnlock()) return false;
-    if (PressOn(buttons, "NpcManagerInfoPopup", "BtnEventNameUnlock")) return true;
-    // A card that can be unlocked opens its popup; the first card that answers is tried once a visit.
-    return _tapsOnScreen < 3 && PressOn(buttons, "Screen_ManagerInfo", "Card");
+    if (!AnyManagerToRaise()) return false;
+    // The popup's button unlocks or raises the manager shown, a few times a visit.
+    if (_tapsOnScreen < 4 && PressOn(buttons, "NpcManagerInfoPopup", "BtnEventNameUnlock")) return true;
+    // The card of a manager to unlock or raise opens his popup.
+    for (const UISystem::ButtonInfo& button : buttons) {
+        if (Bare(button.screen) != "Screen_ManagerInfo" || !Named(button, "Card") || !button.node) continue;
+        const auto* card = button.node->GetComponentInParent<NpcManagerCardItem>();
+        if (card && ManagerToRaise(card->ID()) && _tapsOnScreen < 6) {
+            TapButton(button);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PlayBot::OnFactories(const Buttons& buttons) {
@@ -559,6 +587,7 @@ bool PlayBot::OnFactories(const Buttons& buttons) {
 bool PlayBot::OnOrders(const Buttons& buttons) {
     const std::string screen = "Popup_OrderInfo";
     if (PressOn(buttons, screen, "Claim")) return true;
+    if (auto stuck = OrderBeyondHope(); stuck && CancelOrder(buttons, stuck)) return true;
     // The harbor's food and water come only from customers who pay in them: while it runs short, such a customer is
     // looked for first, and the one shown is taken when none is found in a few pages.
     if (SeaportNeedsSupplies() && !SelectedOrderBringsSupplies() && _tapsOnScreen < MostOrderPages &&
@@ -568,6 +597,57 @@ bool PlayBot::OnOrders(const Buttons& buttons) {
     if (_watchAds && PressOn(buttons, screen, "AcceptByAd")) return true;
     // This customer wants an ad, or nothing is ready: look at the next one, a few pages a visit.
     return _tapsOnScreen < MostOrderPages && PressOn(buttons, screen, "Right");
+}
+
+std::shared_ptr<Order> PlayBot::OrderBeyondHope() {
+    const Map* map = Map::Instance();
+    const JuiceWarehouse* warehouse = map ? map->JuiceWarehouse() : nullptr;
+    const auto orders = UserData::OrderData.Value();
+    if (!warehouse || !orders) return nullptr;
+    const std::vector<StoredProduct> stock = WorldPort::Get().JuiceWarehouseProducts();
+    const bool full = warehouse->CapacityPercent() >= 1;
+    bool waitingOnFull = false;
+    std::shared_ptr<Order> stuck;
+    for (OrderBy lane : {OrderBy::Random, OrderBy::BuildPortOrder}) {
+        const auto order = orders->Processing(lane);
+        if (!order || !order->ProductOrderData || order->OrderType == OrderBy::BuildSeaport) continue;
+        const ProductType type = order->ProductOrderData->ProductType;
+        const auto held = std::count_if(stock.begin(), stock.end(), [type](const auto& p) { return p.Type == type; });
+        const int wanted = order->ProductOrderData->MaxQuantity - order->ProductOrderData->Quantity;
+        if (!map->CanProduceTheProduct(type) && held < wanted) stuck = order;
+        if (full && held == 0) waitingOnFull = true;
+        if (stuck) break;
+    }
+    if (stuck) return stuck;
+    // The fill lane may still make room, so the full warehouse is given time.
+    if (!waitingOnFull) {
+        _notBefore.erase("order stuck");
+        return nullptr;
+    }
+    if (!_notBefore.contains("order stuck")) Rest("order stuck", OrderPatienceWithFullWarehouse);
+    if (!Due("order stuck")) return nullptr;
+    _notBefore.erase("order stuck");
+    for (OrderBy lane : {OrderBy::Random, OrderBy::BuildPortOrder})
+        if (const auto order = orders->Processing(lane); order && order->OrderType != OrderBy::BuildSeaport) {
+            const ProductType type = order->ProductOrderData->ProductType;
+            if (std::none_of(stock.begin(), stock.end(), [type](const auto& p) { return p.Type == type; }))
+                return order;
+        }
+    return nullptr;
+}
+
+// The cancel button on the card of that order.
+bool PlayBot::CancelOrder(const Buttons& buttons, const std::shared_ptr<Order>& order) {
+    for (const UISystem::ButtonInfo& button : buttons) {
+        if (Bare(button.screen) != "Popup_OrderInfo" || !Named(button, "Cancel") || !button.node) continue;
+        const auto* info = button.node->GetComponentInParent<OrderInfoItem>();
+        const auto* seaport = button.node->GetComponentInParent<OrderSeaportItem>();
+        if ((info && info->Order() == order) || (seaport && seaport->Order() == order)) {
+            TapButton(button);
+            return true;
+        }
+    }
+    return false;
 }
 
 // A finished phase is confirmed, a paid one built, and a running build shortened by an ad.
@@ -748,7 +828,7 @@ bool PlayBot::RunErrand(const Buttons& buttons) {
         return [&buttons, name, this] { return PressOn(buttons, "MainGame", name); };
     };
     if (errand("map", MapService::Instance().CanUnlockNextMap().Can, press("FactoryInfo"))) return true;
-    if (errand("managers", AnyManagerToUnlock(), press("ManagerInfo"))) return true;
+    if (errand("managers", AnyManagerToRaise(), press("ManagerInfo"))) return true;
     if (errand("orders", true, press("Order"))) return true;
     // A finished seaport is looked in on when its order is beyond hope; with ads, a phase being built is shortened.
     const SeaportService::SeaportState state = SeaportService::Instance().GetCurrentState();

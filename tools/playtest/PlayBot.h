@@ -1,18 +1,22 @@
 #pragma once
 // A sensible player for `play`: it may read the game's state to decide, but it acts by input alone, through the same
-// commands a script would send. It follows the tutorial, wakes drivers, claims missions and orders, hires, builds,
-// buys and upgrades while it is saving for nothing bigger, unlocks managers, takes the shop's freebies and the battle
-// pass's rewards, and moves to the next map as soon as it can. It starts an ad only when it was told it may, and then
-// also takes the timed offers.
+// commands a script would send. It follows the tutorial, wakes drivers, claims missions and orders, cancels an order
+// that can no longer be served, hires, builds, buys and upgrades while it is saving for nothing bigger, unlocks and
+// raises managers, takes the shop's freebies and the battle pass's rewards, and moves to the next map as soon as it
+// can. It starts an ad only when it was told it may, and then also takes the timed offers.
 #include "engine/ui/UISystem.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Playtest;
+namespace Quillon {
+struct Order;
+}
 
 class PlayBot {
 public:
@@ -42,6 +46,10 @@ private:
     bool OnManagers(const Buttons& buttons);
     bool OnFactories(const Buttons& buttons);
     bool OnOrders(const Buttons& buttons);
+    // An order on its way that the juice warehouse can no longer serve: its juice is no longer made here and the
+    // stock falls short, or the full warehouse has held none of it for a while. A player cancels it.
+    std::shared_ptr<Quillon::Order> OrderBeyondHope();
+    bool CancelOrder(const Buttons& buttons, const std::shared_ptr<Quillon::Order>& order);
     bool OnBuildSeaport(const Buttons& buttons);
     bool OnPortOrders(const Buttons& buttons);
     // The chosen port order is to be dropped; the bot's patience with it runs from when it was accepted or last loaded,

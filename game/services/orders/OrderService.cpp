@@ -368,7 +368,7 @@ void OrderService::AcceptOrder(OrderPtr order) { // NOLINT(performance-unnecessa
     auto& data = Data();
     data.OrdersInDelivery.push_back(order);
     if (order->OrderType != OrderBy::Random) Remove(data.Orders, order);
-    if (data.OrdersInDelivery.size() == 1) order->IsProcessing = true;
+    if (!data.Processing(order->OrderType)) order->IsProcessing = true;
     if (order->OrderType != OrderBy::BuildPortOrder) data.AcceptOrderCount += 1;
     UpdateOrderDataCommand.Execute();
     Save();
@@ -395,11 +395,7 @@ void OrderService::CancelOrder(OrderPtr order) { // NOLINT(performance-unnecessa
     if (!order) return;
     auto& queue = Data().OrdersInDelivery;
     Remove(queue, order);
-    OrderPtr promoted;
-    if (!queue.empty() && !queue.front()->IsProcessing) {
-        promoted = queue.front();
-        promoted->IsProcessing = true;
-    }
+    OrderPtr promoted = Data().SendNext(order->OrderType);
     if (order->OrderType == OrderBy::Random) EndBatch();
     UpdateOrderDataCommand.Execute();
     CancelOrderCommand.Execute(order);
@@ -417,10 +413,9 @@ void OrderService::WatchAdsToAcceptOrder(OrderPtr order, bool hasX2) {
 }
 
 void OrderService::UpdateOrderInProcess(const std::vector<StoredProduct>& products) {
-    const auto& queue = Data().OrdersInDelivery;
-    auto it = std::find_if(queue.begin(), queue.end(), [](const auto& order) { return order->IsProcessing; });
-    if (it == queue.end()) return;
-    OrderPtr order = *it;
+    // Packages come from the delivery store, so they count for the order of its lane.
+    OrderPtr order = Data().Processing(OrderBy::Random);
+    if (!order) return;
     for (const auto& package : products) {
         order->Deliver(package.QuantityProductContain);
         auto update = order->UpdateProcess;
@@ -436,11 +431,7 @@ void OrderService::CompleteOrder(OrderPtr order) { // NOLINT(performance-unneces
     auto& data = Data();
     data.OrdersCompleted.push_back(order);
     Remove(data.OrdersInDelivery, order);
-    OrderPtr promoted;
-    if (!data.OrdersInDelivery.empty() && !data.OrdersInDelivery.front()->IsProcessing) {
-        promoted = data.OrdersInDelivery.front();
-        promoted->IsProcessing = true;
-    }
+    OrderPtr promoted = data.SendNext(order->OrderType);
     CompleteOrderCommand.Execute(order);
     UpdateOrderDataCommand.Execute();
     Save();

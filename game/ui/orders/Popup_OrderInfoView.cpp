@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/data/ConfigChest.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigNPCManager.h"
@@ -318,15 +318,11 @@ void Popup_OrderInfoView::AddRecurringCard() {
 void Popup_OrderInfoView::AddDelivery(const OrderData& data) {
     if (data.OrdersInDelivery.empty()) return;
     SetShown(DeliveryList, true);
-    std::vector<OrderPtr> queue;
-    OrderPtr head;
-    for (const OrderPtr& order : data.OrdersInDelivery) {
-        if (!order->IsProcessing)
-            queue.push_back(order);
-        else if (!head)
-            head = order;
-    }
-    if (head) {
+    std::vector<OrderPtr> queue, heads;
+    for (const OrderPtr& order : data.OrdersInDelivery)
+        (order->IsProcessing ? heads : queue).push_back(order);
+    // One order on its way in each lane.
+    for (const OrderPtr& head : heads) {
         Component* card = nullptr;
         if (IsSeaportKind(head->OrderType)) {
             if (auto* seaport = AddCard(OrderSeaportInDeliveryTemplate, DeliveryList)) {

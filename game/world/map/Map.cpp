@@ -117,11 +117,10 @@ void Map::RunStartSequence() {
     orders.Init();
     orders.RegisterCooldown();
     SubscribeOrderStarted();
-    const auto orderData = UserData::OrderData.Value();
-    const auto inDelivery = orderData ? orderData->OrdersInDelivery : std::vector<OrderService::OrderPtr>{};
-    auto processing = std::find_if(inDelivery.begin(), inDelivery.end(),
-                                   [](const OrderService::OrderPtr& order) { return order && order->IsProcessing; });
-    if (processing != inDelivery.end()) orders.OrderCommand.Execute(*processing);
+    // The order each lane was delivering when the game closed starts again.
+    if (const auto orderData = UserData::OrderData.Value())
+        for (OrderBy lane : {OrderBy::Random, OrderBy::BuildPortOrder})
+            if (auto processing = orderData->Processing(lane)) orders.OrderCommand.Execute(processing);
     SubscribeOrderEnded();
 
     MachineService::Instance().BuildCommand.Subscribe(*this, [this] {
@@ -241,7 +240,8 @@ void Map::OnUpdate(float dt) {
 // so whoever still holds it may read it until then.
 void Map::TickObjects(float deltaTime) {
     for (size_t i = 0; i < _mainObjects.size(); ++i) {
-        Ref<MainObject> object = _mainObjects[i];
+        // Plain: a handle's copy for each object each frame costs more than the tick of most of them.
+        MainObject* object = _mainObjects[i].Get();
         if (!object || object->IsRemoved()) {
             _mainObjects.erase(_mainObjects.begin() + static_cast<std::ptrdiff_t>(i));
             if (object) GetScene().Destroy(&object->GetNode());

@@ -176,6 +176,11 @@ public:
     void BuyVineyard3() { BuyVineyardCheat("Vineyard_3"); }
     void BuyVineyard4() { BuyVineyardCheat("Vineyard_4"); }
     void BuyVineyard5() { BuyVineyardCheat("Vineyard_5"); }
+    // The vineyard takes the kind at once, then the save records it.
+    void CheatChangeKindOfVineyard(const Quillon::ConfigVineyardData& vineyard,
+                                   const Quillon::ConfigKindOfVineyardData& kind);
+    // Machines answer their own upgrade events; nothing is left for the map to do.
+    void MachineUpgrade() {}
 
     // Production chain
     // Links every chain row over the owned stores; repeating it changes nothing.
@@ -188,6 +193,9 @@ public:
     }
     // The working copy of the chain table, once the map has linked.
     const std::vector<Quillon::ConfigProductionChainData>& ChainRows() const { return configProductionChainListCache; }
+    // Lays out again the products on the first packing machine, or in the delivery store; nothing without one.
+    void SortPackingMachine();
+    void SortDeliveryStorage();
 
     // Products in flight
     // Writes the snapshot and stamps the leaving time. Nothing before the map has started.
@@ -229,8 +237,11 @@ public:
     void SpawnExraRawGrapeWapon(int remaining);
     // The timed offers of the start sequence, with their wagons and characters; the subscriptions end with the map.
     void StartOffers();
-    // The juice rows of the order-information popup.
+    // The juice rows of the order-information popup. With cheats usable and the panel's product switch on, every juice
+    // whatever the machines.
     std::vector<ProductType> DisplayProductsType() const;
+    // The cheat panel's product switch; installed by the panel.
+    static inline std::function<bool()> IsCheatProductOn;
     // The juice stages the owned machines cannot supply: Product_3, 4 and 5, in that order, as each applies.
     std::vector<ProductType> GetProductsTypeCantProduce() const;
     bool CanProduceTheProduct(ProductType productType) const;

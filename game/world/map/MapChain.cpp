@@ -1,7 +1,9 @@
 // The production chain, wired from the chain table over the owned stores. Each row names a kind of carrier, the
 // stores it takes from, and per begin store the stores it drops into ("begin:dest1.dest2").
 #include "game/services/production/MachineService.h"
+#include "game/world/machines/PackingMachine.h"
 #include "game/world/map/Map.h"
+#include "game/world/stores/DeliveryStorage.h"
 #include "game/world/stores/IProductionChain.h"
 #include "game/world/stores/StoreBase.h"
 
@@ -151,4 +153,13 @@ void Map::CheckReplaceReferenceStorageObject(const ConfigProductionChainData& ro
             }
         }
     }
+}
+
+void Map::SortPackingMachine() {
+    for (const Ref<PackingMachine>& packing : Machines<PackingMachine>())
+        if (PackingMachine* machine = packing.Get()) return machine->SortProducts();
+}
+
+void Map::SortDeliveryStorage() {
+    if (::DeliveryStorage* delivery = DeliveryStorage()) delivery->SortProducts();
 }

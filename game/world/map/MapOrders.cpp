@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/data/ConfigMachine.h"
 #include "game/model/UserData.h"
+#include "game/platform/cheats/CheatManager.h"
 #include "game/services/offers/ExtraLogManager.h"
 #include "game/services/orders/OrderService.h"
 #include "game/services/production/MachineService.h"
@@ -215,6 +216,8 @@ void Map::SpawnExraRawGrapeWapon(int remaining) {
 // Producible juices
 
 std::vector<ProductType> Map::DisplayProductsType() const {
+    if (CheatManager::CanUse && IsCheatProductOn && IsCheatProductOn())
+        return {ProductType::Product_3, ProductType::Product_4, ProductType::Product_5};
     std::vector<ProductType> shown{ProductType::Product_3};
     if (OwnedMachines(MachineType::Blender) > 0)
         shown.push_back(ProductType::Product_4);

@@ -314,3 +314,8 @@ void Map::BuyVineyardCheat(const std::string& id) {
     VineyardService::Instance().Collect(id);
     if (StoreBase* vineyard = GetVineyar(id)) vineyard->SetOwned();
 }
+
+void Map::CheatChangeKindOfVineyard(const ConfigVineyardData& vineyard, const ConfigKindOfVineyardData& kind) {
+    ChangeKindOfVineyard(vineyard.ID, kind);
+    VineyardService::Instance().ChangeKindOfVineyard(vineyard.ID, kind.ID);
+}

@@ -402,6 +402,48 @@ TEST_F(OrderTest, SeaportOrdersAreOfferedAcceptedFromTheBoardAndClaimedOnDeliver
     EXPECT_TRUE(storage->IsProcessing);
 }
 
+// The storage-fill barrow and the delivery store both take from the juice warehouse. Were the fill order queued behind
+// a customer order the full warehouse cannot serve, nothing would ever take out what fills it.
+TEST_F(OrderTest, AStorageFillOrderGoesOutBesideTheCustomerOrdersAndEachLaneMovesOnByItself) {
+    CustomerSheets();
+    Sheet("ConfigOrder", BandColumns + Band(1, 0, 2, 1));
+    Start();
+    world->Stock(ProductType::Product_3, 5);
+    auto& orders = OrderService::Instance();
+    ASSERT_TRUE(orders.CreateNewOrderRandom());
+    std::vector<OrderPtr> sent;
+    auto s = orders.OrderCommand.Subscribe([&](const OrderPtr& order) { sent.push_back(order); });
+    OrderPtr customer = Orders().OrdersRandom[0], next = Orders().OrdersRandom[1];
+    orders.CreateOrderToForSeaportStorage(5, ProductType::Product_3);
+    OrderPtr fill = Orders().Orders[0];
+
+    orders.AcceptOrder(customer);
+    orders.AcceptOrder(fill);
+    orders.AcceptOrder(next);
+    EXPECT_TRUE(customer->IsProcessing);
+    EXPECT_TRUE(fill->IsProcessing) << "the fill order does not wait for the customer";
+    EXPECT_FALSE(next->IsProcessing);
+    EXPECT_EQ(sent, (std::vector<OrderPtr>{customer, fill}));
+
+    orders.UpdateOrderInProcess({Package(1)});
+    EXPECT_EQ(customer->ProductOrderData->Quantity, 1);
+    EXPECT_EQ(fill->ProductOrderData->Quantity, 0) << "packages count for the delivery store's order";
+
+    orders.CompleteOrder(fill);
+    EXPECT_FALSE(next->IsProcessing) << "a customer waits for the customer before him";
+    orders.CancelOrder(customer);
+    EXPECT_TRUE(next->IsProcessing);
+    EXPECT_EQ(sent, (std::vector<OrderPtr>{customer, fill, next}));
+
+    // A save from when the fill order queued behind a customer sends it out on load.
+    OrderPtr waiting = Order::Make(OrderBy::BuildPortOrder, ProductType::Product_3, 4);
+    Orders().OrdersInDelivery.push_back(waiting);
+    EXPECT_TRUE(Orders().Mend());
+    EXPECT_TRUE(waiting->IsProcessing);
+    EXPECT_TRUE(next->IsProcessing);
+    EXPECT_FALSE(Orders().Mend());
+}
+
 TEST_F(OrderTest, TheMoveToTheNextMapSendsOutTheSeaportOrderLeftInTheQueue) {
     CustomerSheets();
     Sheet("ConfigOrder", BandColumns + Band(1, 0, 2, 1));
