@@ -1,6 +1,6 @@
 #include "game/common/DoubleExtensions.h"
 
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 
 #include <cstdint>
 

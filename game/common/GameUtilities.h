@@ -3,8 +3,8 @@
 // coins that processing adds to products, scrolling a list to an item, the search that splits a chest's card amount
 // among card kinds, and the reading of versions, rewards and number lists.
 #include "engine/scene/Node.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/RewardData.h"
-#include "game/common/TextFormat.h"
 
 #include <glm/glm.hpp>
 

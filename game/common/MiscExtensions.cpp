@@ -1,7 +1,7 @@
 #include "game/common/MiscExtensions.h"
 
 #include "engine/scene/Node.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 
 #include <algorithm>
 

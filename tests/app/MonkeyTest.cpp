@@ -128,6 +128,87 @@ TEST_F(MonkeyTest, TheStepsOfAFinishedPhaseWaitWhenTheClockWentBack) {
     EXPECT_TRUE(Coins() > coins || Possessions() != owned) << "the bot is held";
 }
 
+// The step that asks for a tap on the belt holds the world still but not the main screen's buttons, so the build
+// screen may be opened over the belt; the bot closes it and goes on with the guide.
+TEST_F(MonkeyTest, TheBotClosesAScreenOverTheBeltTheGuideWaitsFor) {
+    frame = 0.1;
+    Start();
+    Do("wait 8");
+    EditSave([](Store& store) {
+        Json tutorial = Json::parse(TutorialDoneTo(10));
+        tutorial["CurrentStep"] = 11;
+        store.Set("TutorialData", DumpJson(tutorial));
+    });
+    // The guide takes the step up again from the one before it once the map is in.
+    Do("wait 15");
+    for (int i = 0; i < 40 && Step() != 11; ++i) {
+        playtest->Execute("wait 0.5");
+        playtest->Execute("press CompleteTutorial");
+    }
+    ASSERT_EQ(Step(), 11) << Text("TutorialData");
+    // Once the speech has popped in, the dimming lets taps through to the world and to the main screen alike.
+    Do("wait 2");
+    Do("press Structure");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("Screen_Structure"));
+    ASSERT_TRUE(Play(30));
+    EXPECT_TRUE(Passed(11)) << Text("TutorialData");
+}
+
+// The main screen's wake button brings the camera to the sleepers, but not while a step holds the camera on the
+// vineyard it asks to be tapped: the player could not drag the vineyard back into view.
+TEST_F(MonkeyTest, TheWakeButtonLeavesTheCameraOnTheVineyardTheGuideWaitsFor) {
+    frame = 0.1;
+    Start();
+    Do("wait 8");
+    EditSave([](Store& store) {
+        Json tutorial = Json::parse(TutorialDoneTo(14));
+        tutorial["CurrentStep"] = 15;
+        store.Set("TutorialData", DumpJson(tutorial));
+        // The grape wagon, whose driver is the first to doze off.
+        Json vehicles = Read(store, "VehicleData");
+        vehicles["Owner"]["RawGrapeWapon"] = 1;
+        vehicles["Level"]["RawGrapeWapon"] = 1;
+        store.Set("VehicleData", DumpJson(vehicles));
+    });
+    Do("wait 15");
+    ASSERT_EQ(Step(), 15) << Text("TutorialData");
+    // The button shows once a driver has dozed off.
+    bool pressed = false;
+    for (int i = 0; i < 30 && !pressed; ++i)
+        pressed = playtest->Execute("wait 10").find("ok") != std::string::npos &&
+                  playtest->Execute("press WakeUp").find("\"ok\":true") != std::string::npos;
+    ASSERT_TRUE(pressed) << "no driver fell asleep";
+    Do("wait 2");
+    EXPECT_TRUE(Do("touch Vineyard_1").value("ok", false));
+    Do("wait 1");
+    EXPECT_NE(Step(), 15) << Text("TutorialData");
+}
+
+// A goal on the mission strip opens its machine's popup, which brings the camera to the machine; closing it while a
+// step holds the camera on the vineyard it asks to be tapped brings the camera back to the vineyard.
+TEST_F(MonkeyTest, AMachinesPopupGivesTheCameraBackToTheVineyardTheGuideWaitsFor) {
+    frame = 0.1;
+    Start();
+    Do("wait 8");
+    EditSave([](Store& store) {
+        Json tutorial = Json::parse(TutorialDoneTo(14));
+        tutorial["CurrentStep"] = 15;
+        store.Set("TutorialData", DumpJson(tutorial));
+    });
+    Do("wait 15");
+    ASSERT_EQ(Step(), 15) << Text("TutorialData");
+    // The third goal, the belt's level.
+    Do("tap 216 544");
+    Do("wait 2");
+    ASSERT_TRUE(Shows("Popup_MachineInfo"));
+    Do("press ClosePopup_MachineInfoView");
+    Do("wait 2");
+    EXPECT_TRUE(Do("touch Vineyard_1").value("ok", false));
+    Do("wait 1");
+    EXPECT_NE(Step(), 15) << Text("TutorialData");
+}
+
 // Game seconds of each part below; fewer under the sanitizers, which run the game ten times slower.
 #ifdef SUNPRESS_SANITIZED
 constexpr int FirstSeconds = 600, MonkeySeconds = 90, PlaySeconds = 90;

@@ -1,7 +1,7 @@
 #include "game/services/progression/MissionManager.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DebugLog.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigMachine.h"
 #include "game/data/ConfigMap.h"
 #include "game/model/UserData.h"

@@ -36,6 +36,8 @@ public:
     std::vector<RewardResultData> FinishMission(int missionID, const Ref<Node>& fxAnchor = {});
     // Debug: every current mission finished.
     void ForceCompleteMissions();
+    // Every row may be offered; the hook for a row the game would hold back.
+    bool IsMissionValid(const Quillon::ConfigMissionData&) const { return true; }
 
     // The ids still to be offered, in table order.
     const std::vector<int>& RemainingMissions() const { return _remaining; }

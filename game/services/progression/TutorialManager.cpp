@@ -232,6 +232,14 @@ bool TutorialManager::CheckAlreadyCompleted(Step step) {
         MarkDone({Step::HirePlanter1, Step::HirePlanter2, Step::HirePlanter3}, false);
         return true;
     }
+    // A planter hired from a screen opened during the step before: the next one may cost more than the lesson's
+    // coins, and the lesson is learnt.
+    case Step::HirePlanter2: {
+        auto planter = RowAt<ConfigPlanter>(0);
+        if (!planter || NPCOfVineyardService::Instance().Number(planter->ID_NPC) < 1) return false;
+        MarkDone({Step::HirePlanter2, Step::HirePlanter3}, false);
+        return true;
+    }
     // The harbormaster's order may have been taken from the orders screen before these steps came round.
     case Step::SeaportAcceptFirstOrder1:
     case Step::SeaportAcceptFirstOrder2:
@@ -362,6 +370,21 @@ void TutorialManager::OpenSeaport() {
                      : step == Step::SeaportCompleteFirstOrder1 || step == Step::SeaportCompleteFirstBuild1 ||
                            step == Step::SeaportCompleteSecondOrder1 || step == Step::SeaportCompleteSecondBuild1;
     if (waits) CompleteCurrentTutorial();
+}
+
+void TutorialManager::KeepStepTargetInView() {
+    if (!_isBlockMoving) return;
+    switch (CurrentStep()) {
+    case Step::HireWorker1:
+    case Step::HirePlanter1:
+        if (auto vineyard = RowAt<ConfigVineyard>(0)) WorldPort::Get().Focus(vineyard->ID, false, false);
+        break;
+    case Step::UpgradeMachine2:
+        if (auto machine = RowAt<ConfigMachine>(0)) WorldPort::Get().Focus(machine->ID, false, false);
+        break;
+    default:
+        break;
+    }
 }
 
 void TutorialManager::CompleteNonBlockingTutorial(Step step) {

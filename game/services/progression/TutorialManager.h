@@ -36,6 +36,9 @@ public:
     // current step that waits for that is completed (the build steps before it is complete, the port-order step
     // after).
     void OpenSeaport();
+    // A screen that moved the camera gives it back: while the step holds the camera still, the camera goes back to
+    // what the step asks to be tapped, which the player could not drag into view.
+    void KeepStepTargetInView();
 
     // Reading
     TutorialStep CurrentStep() const;

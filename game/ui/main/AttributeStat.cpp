@@ -1,9 +1,9 @@
 #include "game/ui/main/AttributeStat.h"
 
 #include "engine/base/Reflect.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/GameDefine.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserNPCManager.h"
 #include "game/services/orders/OrderService.h"
 #include "game/services/production/NPCManagerService.h"

@@ -3,8 +3,8 @@
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 
 REGISTER_COMPONENT(FX_ViewItem)
 REGISTER_COMPONENT(FX_ViewItemCard)

@@ -253,7 +253,9 @@ void MainGameView::CheckUpgradeFactory() {
 void MainGameView::UpdateView() {
     BaseView::UpdateView();
     auto* manager = Quillon::UI::ViewManager::Instance();
-    if (manager && manager->GetViewCount(ViewLayerType::Topmost) == 0)
+    // The welcome back, due or on show, goes before the next lesson; one already on show it lets finish.
+    const bool welcomeBack = Map::IsOfflineIncomePending && Map::IsOfflineIncomePending();
+    if (manager && manager->GetViewCount(ViewLayerType::Topmost) == 0 && !welcomeBack)
         TutorialManager::Instance().CheckStartWaitingTutorial();
 }
 
@@ -338,8 +340,11 @@ bool MainGameView::OnEvent(Quillon::UI::IEventSender* sender, UIEventType eventT
             Popup_DoubleSpeedView::Show(ShowType::Change, ViewLayerType::Main);
         }
     } else if (eventName == "WakeUp") {
+        // A step that holds the camera still keeps it on what the step asks to be tapped, which the player could
+        // not drag back into view; only the step that teaches this button lets it move.
+        const bool held = IsBlockMoving() && CurrentStep() != Step::WakeDriverSecond1;
         CompleteIfCurrent({Step::WakeDriverSecond1});
-        if (Map* map = Map::Instance()) map->ZoomCameraFocus();
+        if (Map* map = Map::Instance(); map && !held) map->ZoomCameraFocus();
     }
     return BaseView::OnEvent(sender, eventType, eventName, eventParams);
 }

@@ -1,9 +1,9 @@
 #include "game/ui/main/NpcManagerInfoPopupView.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/GameDefine.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigMachine.h"
 #include "game/data/ConfigProductionChain.h"
 #include "game/data/ConfigVehicle.h"

@@ -1,9 +1,9 @@
 #include "game/ui/main/Popup_MachineInfoView.h"
 
 #include "engine/base/Time.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigProductionChain.h"
 #include "game/model/UserData.h"
 #include "game/model/UserMachineData.h"
@@ -11,6 +11,7 @@
 #include "game/services/production/CoinManager.h"
 #include "game/services/production/MachineService.h"
 #include "game/services/production/NPCManagerService.h"
+#include "game/services/progression/TutorialManager.h"
 #include "game/ui/main/NpcManagerInfoPopupView.h"
 #include "game/world/machines/MachineSelectedOutline.h"
 #include "game/world/map/Map.h"
@@ -102,6 +103,7 @@ void Popup_MachineInfoView::Close(std::function<void()> callBack, bool playAnimO
     if (!IsClosing()) {
         Outline(false);
         NavigationManager::Instance().UnFocus();
+        TutorialManager::Instance().KeepStepTargetInView();
     }
     BaseView::Close(std::move(callBack), playAnimOut);
 }

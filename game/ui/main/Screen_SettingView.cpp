@@ -2,8 +2,8 @@
 
 #include "engine/base/Clipboard.h"
 #include "framework/core/AppSettings.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DebugLog.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/platform/ads/AdsManager.h"
 #include "game/world/camera/MainCamera.h"
