@@ -9,7 +9,8 @@ static const component_detail::Registrar<ProgressBar> s_register_ProgressBar{"Pr
 
 void ProgressBar::OnStart() {
     ViewPresenter::OnStart();
-    _value = SliderValue;
+    // A value given before the start, as a screen fills itself in, is kept and eased to.
+    if (!_progressAnim) _value = SliderValue;
     Show();
 }
 

@@ -148,7 +148,9 @@ TEST_F(LocalizationSystemTest, CdnTextsAddTheKeysTheTextsLackOnceTheTextFileIsRe
     SystemProperties::Language.Set("en");
     EXPECT_EQ(LOC::GetText("Shop"), "Shop") << "taken in again with the new language";
     EXPECT_EQ(LOC::GetText("Level {0} of {1}", 3, 5), "Level 3 of 5");
-    EXPECT_EQ(LOC::GetText("{0:F1}", 2.5), "{0:F1}");
+    EXPECT_EQ(LOC::GetText("{0:F1} s, {1:N0} coins", 1.25, 1234567.5), "1.3 s, 1,234,568 coins");
+    EXPECT_EQ(LOC::GetText("{1} of {0}", std::string("five"), "three"), "three of five");
+    EXPECT_EQ(LOC::GetText("{0} and {1}", 1), "1 and {1}") << "a place without its argument stands";
 }
 
 TEST_F(LocalizationSystemTest, APoTableGivesTheFirstValueOfItsKey) {

@@ -1,5 +1,5 @@
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 
 #include <gtest/gtest.h>
 

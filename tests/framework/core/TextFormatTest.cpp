@@ -1,4 +1,4 @@
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 
 #include <gtest/gtest.h>
 
