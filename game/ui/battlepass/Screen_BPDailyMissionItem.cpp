@@ -1,7 +1,7 @@
 #include "game/ui/battlepass/Screen_BPDailyMissionItem.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/data/ConfigBattlePassReward.h"
 #include "game/model/UserData.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/battlepass/Screen_BPExpProgress.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/model/UserData.h"
 
 REGISTER_COMPONENT(Screen_BPExpProgress)

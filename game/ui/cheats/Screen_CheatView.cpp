@@ -89,6 +89,7 @@ bool Screen_CheatView::Open() {
 void Screen_CheatView::InitUI() {
     BaseView::InitUI();
     s_instance = Ref<Screen_CheatView>(this);
+    Map::IsCheatProductOn = [] { return s_instance && s_instance->CheatProduct; };
     ShowContainer();
     if (auto* touch = GetNode().GetComponentInChildren<TouchHandler>(true)) {
         touch->GetNode().SetActive(true);

@@ -1,6 +1,6 @@
 // Labels of every screen write their numbers through the game's one formatter: "{{coins:N0}}" as 12,345.
+#include "framework/core/TextFormat.h"
 #include "framework/ui/DataBinding/BindText.h"
-#include "game/common/TextFormat.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigMap.h"
 #include "game/model/UserData.h"
 #include "game/services/production/CoinManager.h"

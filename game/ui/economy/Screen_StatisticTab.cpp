@@ -1,7 +1,7 @@
 #include "game/ui/economy/Screen_StatisticTab.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 
 REGISTER_COMPONENT(Screen_StatisticTab)
 

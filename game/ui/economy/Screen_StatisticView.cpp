@@ -1,9 +1,9 @@
 #include "game/ui/economy/Screen_StatisticView.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/EventManager.h"
 #include "game/common/GameEvents.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigVineyard.h"
 #include "game/model/MapData.h"

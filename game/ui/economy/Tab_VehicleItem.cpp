@@ -1,7 +1,7 @@
 #include "game/ui/economy/Tab_VehicleItem.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/model/UserVehicle.h"
 #include "game/services/production/VehicleService.h"

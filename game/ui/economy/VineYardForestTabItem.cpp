@@ -1,7 +1,7 @@
 #include "game/ui/economy/VineYardForestTabItem.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigVineyard.h"
 #include "game/model/UserData.h"
 #include "game/model/UserVineyard.h"

@@ -1,8 +1,8 @@
 #include "game/ui/economy/VineYardNpcTabItem.h"
 
 #include "engine/base/Reflect.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/model/UserNPCOfVineYard.h"
 #include "game/services/production/CoinManager.h"

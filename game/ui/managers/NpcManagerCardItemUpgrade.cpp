@@ -1,7 +1,7 @@
 #include "game/ui/managers/NpcManagerCardItemUpgrade.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserNPCManager.h"
 #include "game/services/production/NPCManagerService.h"
 #include "game/services/progression/TutorialManager.h"

@@ -1,6 +1,6 @@
 #include "game/ui/offers/Popup_ExtraLogView.h"
 
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/services/offers/ExtraLogManager.h"
 #include "game/world/map/Map.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/data/ConfigSpecialDelivery.h"
 #include "game/model/UserData.h"
 #include "game/services/offers/SpecialDeliveryController.h"

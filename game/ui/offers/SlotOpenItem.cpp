@@ -4,7 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/services/offers/SpecialDeliveryController.h"
 #include "game/ui/offers/SpecialDeliveryTweens.h"

@@ -1,9 +1,9 @@
 #include "game/ui/orders/OrderCardParts.h"
 
 #include "engine/base/Reflect.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DebugLog.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigChest.h"
 #include "game/world/MainGameDefine.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/orders/OrderNPCAndSeaportItem.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/ui/orders/OrderCardParts.h"
 
 REGISTER_COMPONENT(OrderNPCAndSeaportItem)

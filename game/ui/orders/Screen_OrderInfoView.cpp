@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/services/orders/OrderService.h"
 #include "game/ui/orders/OrderCardParts.h"

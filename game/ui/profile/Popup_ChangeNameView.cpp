@@ -1,7 +1,7 @@
 #include "game/ui/profile/Popup_ChangeNameView.h"
 
 #include "engine/ui/TextLayout.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/services/progression/TrackingManager.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigNPCManager.h"
 #include "game/model/NPCManagerData.h"

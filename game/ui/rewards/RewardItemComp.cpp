@@ -2,10 +2,10 @@
 
 #include "engine/base/Reflect.h"
 #include "engine/scene/Node.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DebugLog.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigChest.h"
 #include "game/data/ConfigNPCManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Node.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/data/ConfigChest.h"
 
 #include <algorithm>

@@ -54,6 +54,13 @@ void Screen_OfflineRewardController::CheckPushPopup() {
 
 void Screen_OfflineRewardController::Open() {
     disposable.Release();
+    // A lesson on show keeps the player's attention: the welcome back waits until its steps are done. (A step
+    // saved when the game closed mid-lesson resumes only after the welcome back.)
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.IsActiveTutorial.Value() && tutorial.CurrentStep() != TutorialStep::None) {
+        disposable = Scene::Current().Timers().After(0.5f, [this] { Open(); });
+        return;
+    }
     // One still closing finishes first; its close stamps the leaving time.
     Screen_OfflineRewardView::Close(ViewLayerType::Highest);
     Screen_OfflineRewardView::Show(ShowType::Push, ViewLayerType::Highest);

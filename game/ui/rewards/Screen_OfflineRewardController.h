@@ -26,8 +26,8 @@ public:
     // From the moment the screen has filled itself in until it closes; a second opening waits for it.
     static inline bool Showing = false;
 
-    // Opens the screen on the Highest layer half a second later when it is due. A second call within that half
-    // second replaces the first.
+    // Opens the screen on the Highest layer half a second later when it is due, or, while a lesson is on show, once
+    // its steps are done. A second call within that half second replaces the first.
     void CheckPushPopup();
     // An opening is waiting, or the screen is up.
     bool IsPending() const { return Showing || disposable.IsActive(); }

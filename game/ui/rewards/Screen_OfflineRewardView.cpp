@@ -1,8 +1,8 @@
 #include "game/ui/rewards/Screen_OfflineRewardView.h"
 
 #include "engine/base/Time.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/platform/ads/AdsActionManager.h"
 #include "game/services/ScreenPort.h"

@@ -98,6 +98,8 @@ void Popup_PortOrderUpgradeView::RefreshView() {
         if (auto* item = AddCopy(ContractItemPrefab, ContractContainer.Get(), _itemsContract))
             item->Init(row->Part + std::to_string(k + 1), count);
     }
+    // A card made of no pieces shows no empty row of them, and no heading over it.
+    if (ContractContainer && ContractContainer->Parent()) ContractContainer->Parent()->SetActive(card.MaxPiece() > 0);
     CheckRequire();
 }
 

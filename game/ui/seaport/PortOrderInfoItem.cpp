@@ -1,7 +1,7 @@
 #include "game/ui/seaport/PortOrderInfoItem.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/GameUtilities.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigSeaportUnlock.h"

@@ -1,7 +1,7 @@
 #include "game/ui/seaport/ResourceBuildItem.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/ui/seaport/SeaportParts.h"
 
 REGISTER_COMPONENT(ResourceBuildItem)

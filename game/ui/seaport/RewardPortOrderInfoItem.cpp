@@ -1,9 +1,9 @@
 #include "game/ui/seaport/RewardPortOrderInfoItem.h"
 
 #include "engine/base/Reflect.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/GameSprite.h"
-#include "game/common/TextFormat.h"
 #include "game/ui/seaport/SeaportParts.h"
 
 REGISTER_COMPONENT(RewardPortOrderInfoItem)

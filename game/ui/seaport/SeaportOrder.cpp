@@ -1,9 +1,9 @@
 #include "game/ui/seaport/SeaportOrder.h"
 
 #include "engine/base/Time.h"
+#include "framework/core/TextFormat.h"
 #include "framework/ui/ViewManager.h"
 #include "game/common/GameUtilities.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigChest.h"
 #include "game/data/ConfigRewardedAds.h"
 #include "game/data/ConfigSeaportUnlock.h"

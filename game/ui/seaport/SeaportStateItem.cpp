@@ -1,7 +1,7 @@
 #include "game/ui/seaport/SeaportStateItem.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/GameUtilities.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigMachine.h"
 #include "game/data/ConfigMap.h"
 #include "game/model/MachineData.h"

@@ -1,6 +1,6 @@
 #include "game/ui/shop/ShopChestItem.h"
 
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/data/ConfigChest.h"
 #include "game/model/UserData.h"
 #include "game/services/rewards/ChestService.h"

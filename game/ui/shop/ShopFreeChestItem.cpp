@@ -1,8 +1,8 @@
 #include "game/ui/shop/ShopFreeChestItem.h"
 
 #include "engine/base/Time.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/GameUtilities.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/platform/ads/AdsActionManager.h"
 #include "game/services/rewards/ChestService.h"

@@ -1,8 +1,8 @@
 #include "game/ui/shop/ShopFreeGemItem.h"
 
 #include "engine/base/Time.h"
+#include "framework/core/TextFormat.h"
 #include "game/common/GameUtilities.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigChest.h"
 #include "game/model/UserData.h"
 #include "game/services/rewards/RewardService.h"

@@ -1,7 +1,7 @@
 #include "game/ui/shop/ShopTimeTravelItem.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/data/ConfigTimeTravelToken.h"
 #include "game/model/UserData.h"
 #include "game/services/rewards/TimeTravelService.h"

@@ -5,6 +5,8 @@
 //     _npcManager = NPCManagerController::Instance().InitNpcManager(*_map, _managerPoints, row.NPCManagerId);
 #include "engine/scene/Node.h"
 #include "framework/core/Lifetime.h"
+#include "game/data/ConfigMachine.h"
+#include "game/world/MainObject.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +28,13 @@ public:
     // Every character registers itself here when initialised.
     void InitDriverManager(INPCManager* manager);
     size_t ManagerCount() const { return _listManager.size(); }
+
+    // Forgets every registered character; the data is not read.
+    void Init(const InitData&) { _listManager.clear(); }
+    // The debarker keeps no manager of its own.
+    void InitDebarker() {}
+    // No character answers for a whole kind of machine: always null.
+    INPCManager* GetManagerByType(MachineType) const { return nullptr; }
 
 private:
     friend class Quillon::Single<NPCManagerController>;

@@ -5,8 +5,8 @@
 #include "../../../engine/render/GlTestContext.h"
 #include "EconomyScreenFixture.h"
 
+#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
-#include "game/common/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/model/UserMachineData.h"
 #include "game/services/production/MachineService.h"

@@ -7,7 +7,7 @@
 #include "../rewards/RewardsScreenFixture.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/data/ConfigSpecialDelivery.h"
 #include "game/services/PlatformPort.h"
 #include "game/services/offers/SpecialDeliveryController.h"
@@ -248,6 +248,16 @@ TEST_F(SpecialDeliveryScreenTest, TheMilestoneFillsShakesAndClaims) {
     Frame();
     EXPECT_EQ(screen._progressTxt->Value, "Max");
     EXPECT_FLOAT_EQ(screen._progress->Target(), 1);
+}
+
+TEST_F(SpecialDeliveryScreenTest, BoxesOpenedBeforeTheScreenFillItsBarOnceItIsUp) {
+    const int claim = Quillon::ConfigSpecialDelivery::Instance().Index().at(1).SlotClaim;
+    UserData::SpecialDeliveryData.Value()->CountOpened = claim / 2;
+    Screen_SpecialDeliveryView& screen = Open();
+    RunFor(2.0f);
+    const float half = static_cast<float>(claim / 2) / static_cast<float>(claim);
+    EXPECT_NEAR(screen._progress->SliderValue, half, 0.01f);
+    EXPECT_NEAR(screen._progress->ImageProgressBar->FillAmount, half, 0.01f);
 }
 
 TEST_F(SpecialDeliveryScreenTest, TheOddsPageThroughTheLevelsAndStayWithinThem) {

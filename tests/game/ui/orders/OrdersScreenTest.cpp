@@ -4,7 +4,7 @@
 #include "../../../engine/render/GlTestContext.h"
 #include "OrderBoardFixture.h"
 
-#include "game/common/TextFormat.h"
+#include "framework/core/TextFormat.h"
 #include "game/model/UserData.h"
 #include "game/ui/main/TopbarView.h"
 #include "game/ui/orders/Screen_OrderInfoView.h"

@@ -1,6 +1,7 @@
 // The offline income in the running game: the real start scene over a save left 45 minutes ago opens the income
 // screen once the main screen is up; the valley's own focus-loss save keeps the leaving time while it is shown; and
-// after it is collected, going away for five minutes and coming back opens it again.
+// after it is collected, going away for five minutes and coming back opens it again. It and the tutorial's lessons
+// take turns: neither opens over the other.
 #include "../../../framework/core/TestStoreFolder.h"
 
 #include "engine/animation/AnimationSystems.h"
@@ -19,6 +20,7 @@
 #include "game/model/UserData.h"
 #include "game/platform/InstallPlatform.h"
 #include "game/services/production/CoinManager.h"
+#include "game/services/progression/TutorialManager.h"
 #include "game/ui/GameScreenPort.h"
 #include "game/ui/main/MainGameView.h"
 #include "game/ui/rewards/Screen_OfflineRewardView.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -50,12 +53,14 @@ struct OfflineIncomeAtStartUpTest : ::testing::Test, TestStoreFolder {
         MakeStoreFolder("offline-startup");
         OpenStore();
         ASSERT_TRUE(store);
-        // A player past the tutorial whose first map earns 100 coins a minute, gone for 45 minutes.
+        // A player past the tutorial (but for the lesson left waiting) whose first map earns 100 coins a minute,
+        // gone for 45 minutes.
         std::string completed;
         for (int step = 1; step <= 51; ++step)
-            completed += (step > 1 ? "," : "") + std::to_string(step);
+            if (step != static_cast<int>(waiting)) completed += (completed.empty() ? "" : ",") + std::to_string(step);
+        const std::string queue = waiting == TutorialStep::None ? "" : std::to_string(static_cast<int>(waiting));
         store->Set("UserId", "3f0e2a61-7d4b-4c55-9a1e-5b2c8d9e0f11");
-        store->Set("TutorialData", R"({"Completed":[)" + completed + "]}");
+        store->Set("TutorialData", R"({"Completed":[)" + completed + R"(],"WaitingSteps":[)" + queue + "]}");
         store->Set("MapId", "Map_1");
         store->Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":500,"CoinPerMin":100}}})");
         store->Set("LastOnlineTime", std::to_string(noon - 45 * ticks::PerMinute));
@@ -96,7 +101,8 @@ struct OfflineIncomeAtStartUpTest : ::testing::Test, TestStoreFolder {
     void Press(const std::string& name) {
         glm::vec2 at{-1};
         for (auto& button : ::UISystem::Buttons(*scene))
-            if (button.name == name && button.reachable)
+            if ((button.name == name || std::ranges::find(button.events, name) != button.events.end()) &&
+                button.reachable)
                 at = {button.rect.x + button.rect.z / 2, button.rect.y + button.rect.w / 2};
         ASSERT_GE(at.x, 0) << "no reachable " << name;
         for (auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
@@ -108,8 +114,20 @@ struct OfflineIncomeAtStartUpTest : ::testing::Test, TestStoreFolder {
         }
     }
 
+    static TutorialStep Lesson() { return TutorialManager::Instance().CurrentStep(); }
+
+    // A lesson queued in the save, or none.
+    TutorialStep waiting = TutorialStep::None;
     std::shared_ptr<VirtualClock> clock;
     std::unique_ptr<Scene> scene;
+};
+
+// The orders lesson waits in the save: it starts as soon as the main screen is free.
+struct OfflineIncomeWithALessonTest : OfflineIncomeAtStartUpTest {
+    void SetUp() override {
+        waiting = TutorialStep::GetOrder;
+        OfflineIncomeAtStartUpTest::SetUp();
+    }
 };
 } // namespace
 
@@ -136,6 +154,28 @@ TEST_F(OfflineIncomeAtStartUpTest, TheIncomeOpensAfterStartUpIsKeptWhileShownAnd
 
     Away(5 * 60);
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }, 1.0f)) << "coming back did not offer the income";
+    EXPECT_NE(Shown()->_incomeLimitDesc->Value.find("away for 0H 5M"), std::string::npos)
+        << Shown()->_incomeLimitDesc->Value;
+}
+
+TEST_F(OfflineIncomeWithALessonTest, TheIncomeAndALessonTakeTurns) {
+    ASSERT_TRUE(RunUntil([] { return MainGameView::Find(ViewLayerType::Main) != nullptr; }, 20));
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }, 1.0f)) << "no income screen after start-up";
+    RunUntil([] { return false; }, 2.0f);
+    EXPECT_EQ(Lesson(), TutorialStep::None) << "the waiting lesson started under the income screen";
+
+    Press("Continue");
+    ASSERT_TRUE(RunUntil([] { return Lesson() == TutorialStep::GetOrder; }, 2.0f)) << "the lesson never came";
+    RunUntil([] { return false; }, 1.5f);
+
+    // Back after a while in the middle of the lesson: the income waits until the lesson's step is done.
+    Away(5 * 60);
+    RunUntil([] { return false; }, 2.0f);
+    EXPECT_EQ(Shown(), nullptr) << "the income screen opened over the lesson";
+    EXPECT_EQ(Lesson(), TutorialStep::GetOrder);
+    Press("Order");
+    EXPECT_EQ(Lesson(), TutorialStep::None);
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }, 1.0f)) << "the income was lost to the lesson";
     EXPECT_NE(Shown()->_incomeLimitDesc->Value.find("away for 0H 5M"), std::string::npos)
         << Shown()->_incomeLimitDesc->Value;
 }
