@@ -395,3 +395,25 @@ TEST_F(TutorialTest, OpeningTheSeaportCompletesTheStepThatWaitsForIt) {
     tutorial.OpenSeaport();
     EXPECT_TRUE(tutorial.IsPassTutorial(Step::SeaportPortOrder));
 }
+
+// A planter hired from a screen opened during the lesson before passes the hiring lesson, whose coins would no longer
+// pay for the next one; with none hired the lesson is shown.
+TEST_F(TutorialTest, APlanterHiredBeforeItsLessonPassesTheLesson) {
+    Steps({{Step::Introduce}, {Step::HirePlanter2, Step::HirePlanter3}, {Step::HirePlanter3}});
+    Sheet("ConfigPlanter", "ID_NPC\nPlanter\n");
+    Start();
+    auto& tutorial = Tutorial();
+    PastFirstCheck();
+
+    tutorial.AddTutorial(Step::HirePlanter2);
+    tutorial.CheckStartWaitingTutorial();
+    EXPECT_EQ(Data().CurrentStep, Step::HirePlanter2);
+
+    Data().CurrentStep = Step::None;
+    Data().Completed.clear();
+    UserData::NPCOfVineyardData.Value()->Owner.insert_or_assign("Planter", 5);
+    tutorial.AddTutorial(Step::HirePlanter2);
+    tutorial.CheckStartWaitingTutorial();
+    EXPECT_EQ(Data().CurrentStep, Step::None);
+    EXPECT_EQ(Data().Completed, (std::vector<Step>{Step::HirePlanter2, Step::HirePlanter3}));
+}
