@@ -3,6 +3,7 @@
 #include "GameScenarioFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -25,6 +26,18 @@ struct MonkeyTest : GameScenarioFixture {
         for (const char* key : {"MachineData", "VehicleData", "NPCOfVineyardData", "VineyardData", "MapData"})
             size += Text(key).size();
         return size;
+    }
+    // A game whose guide stands at this step once the map is in, with whatever else the save is to hold.
+    void StartAtStep(int step, const std::function<void(Store&)>& more = {}) {
+        Start();
+        Do("wait 8");
+        EditSave([&](Store& store) {
+            Json tutorial = Json::parse(TutorialDoneTo(step - 1));
+            tutorial["CurrentStep"] = step;
+            store.Set("TutorialData", DumpJson(tutorial));
+            if (more) more(store);
+        });
+        Do("wait 15");
     }
 };
 
@@ -132,15 +145,8 @@ TEST_F(MonkeyTest, TheStepsOfAFinishedPhaseWaitWhenTheClockWentBack) {
 // screen may be opened over the belt; the bot closes it and goes on with the guide.
 TEST_F(MonkeyTest, TheBotClosesAScreenOverTheBeltTheGuideWaitsFor) {
     frame = 0.1;
-    Start();
-    Do("wait 8");
-    EditSave([](Store& store) {
-        Json tutorial = Json::parse(TutorialDoneTo(10));
-        tutorial["CurrentStep"] = 11;
-        store.Set("TutorialData", DumpJson(tutorial));
-    });
     // The guide takes the step up again from the one before it once the map is in.
-    Do("wait 15");
+    StartAtStep(11);
     for (int i = 0; i < 40 && Step() != 11; ++i) {
         playtest->Execute("wait 0.5");
         playtest->Execute("press CompleteTutorial");
@@ -159,19 +165,13 @@ TEST_F(MonkeyTest, TheBotClosesAScreenOverTheBeltTheGuideWaitsFor) {
 // vineyard it asks to be tapped: the player could not drag the vineyard back into view.
 TEST_F(MonkeyTest, TheWakeButtonLeavesTheCameraOnTheVineyardTheGuideWaitsFor) {
     frame = 0.1;
-    Start();
-    Do("wait 8");
-    EditSave([](Store& store) {
-        Json tutorial = Json::parse(TutorialDoneTo(14));
-        tutorial["CurrentStep"] = 15;
-        store.Set("TutorialData", DumpJson(tutorial));
+    StartAtStep(15, [](Store& store) {
         // The grape wagon, whose driver is the first to doze off.
         Json vehicles = Read(store, "VehicleData");
         vehicles["Owner"]["RawGrapeWapon"] = 1;
         vehicles["Level"]["RawGrapeWapon"] = 1;
         store.Set("VehicleData", DumpJson(vehicles));
     });
-    Do("wait 15");
     ASSERT_EQ(Step(), 15) << Text("TutorialData");
     // The button shows once a driver has dozed off.
     bool pressed = false;
@@ -189,14 +189,7 @@ TEST_F(MonkeyTest, TheWakeButtonLeavesTheCameraOnTheVineyardTheGuideWaitsFor) {
 // step holds the camera on the vineyard it asks to be tapped brings the camera back to the vineyard.
 TEST_F(MonkeyTest, AMachinesPopupGivesTheCameraBackToTheVineyardTheGuideWaitsFor) {
     frame = 0.1;
-    Start();
-    Do("wait 8");
-    EditSave([](Store& store) {
-        Json tutorial = Json::parse(TutorialDoneTo(14));
-        tutorial["CurrentStep"] = 15;
-        store.Set("TutorialData", DumpJson(tutorial));
-    });
-    Do("wait 15");
+    StartAtStep(15);
     ASSERT_EQ(Step(), 15) << Text("TutorialData");
     // The third goal, the belt's level.
     Do("tap 216 544");
