@@ -145,7 +145,8 @@ TEST_F(StoreTest, AKilledProcessLeavesOnlyWholeFrames) {
     auto key = [](int k) { return fmt::format("k{}", k); };
     std::mt19937 random(12345);
     long last = 0;
-    for (int round = 0; round < 25; ++round) {
+    // At least 25 kills, and more on a busy machine until the children have saved enough frames between them.
+    for (int round = 0; round < 25 || (last <= 25 && round < 400); ++round) {
         pid_t pid = ::fork();
         if (pid == 0) {
             auto store = Store::Open(_folder, nullptr);
