@@ -21,10 +21,10 @@
 namespace {
 constexpr int ShadowMapSize = 2048;
 // A part whose coarse mesh leaves out less than this many pixels is drawn with it: nobody would see the difference.
-constexpr float CoarsePixels = 1.5f;
+constexpr float CoarsePixels = 2.0f;
 // Casters smaller than this many texels of the shadow map (by radius) leave no shadow worth drawing; the shadow is
 // soft, so the coarse mesh casts it once it leaves out less than the second figure.
-constexpr float ShadowSkipTexels = 3;
+constexpr float ShadowSkipTexels = 6;
 constexpr float ShadowCoarseTexels = 3;
 
 struct Program {

@@ -19,6 +19,8 @@ struct BenchOptions {
     bool quick = false;
     // The start and the minimised wait on a window of the display rather than off-screen.
     bool windowed = false;
+    // Only the pictures at the widest zoom, after the play that makes their saves.
+    bool drawingOnly = false;
 };
 
 // Everything the current map offers bought and upgraded as far as it goes, with granted currencies: machines,

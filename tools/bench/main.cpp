@@ -248,17 +248,21 @@ int RunBench(const BenchOptions& options) {
     fs::create_directories(first);
     std::printf("Sunpress bench (%dx%d%s)\n", options.width, options.height, options.quick ? ", quick" : "");
 
-    std::printf("Start (the game program on an off-screen window, real clock):\n");
-    PrintLaunch("new player", LaunchFigures(options, first));
+    if (!options.drawingOnly) {
+        std::printf("Start (the game program on an off-screen window, real clock):\n");
+        PrintLaunch("new player", LaunchFigures(options, first));
+    }
 
     {
         std::printf("First map, after %.0f minutes of the bot's play:\n", d.play / 60);
         auto playtest = Start(options, first);
         Run(*playtest, fmt::format("play {:.0f}", d.play));
         playtest->RunFor(d.settle);
-        PrintMemory();
-        MeasureWork(*playtest, d);
-        MeasureScreens(*playtest);
+        if (!options.drawingOnly) {
+            PrintMemory();
+            MeasureWork(*playtest, d);
+            MeasureScreens(*playtest);
+        }
     }
     {
         std::printf("Fifth map, everything built:\n");
@@ -267,16 +271,19 @@ int RunBench(const BenchOptions& options) {
         auto playtest = Start(options, fifth);
         MoveToFifthMap(*playtest);
         std::printf("  on map %d\n", MapService::Instance().CurMapIndex());
-        MeasureByProducts(*playtest, d);
-        PrintMemory();
-        MeasureWork(*playtest, d);
-        MeasureScreens(*playtest);
+        if (!options.drawingOnly) {
+            MeasureByProducts(*playtest, d);
+            PrintMemory();
+            MeasureWork(*playtest, d);
+            MeasureScreens(*playtest);
+        }
     }
-    Soak(options, fifth, d);
+    if (!options.drawingOnly) Soak(options, fifth, d);
 
     std::printf("Drawing:\n");
     MeasureDrawing(options, first, "first");
     MeasureDrawing(options, fifth, "fifth");
+    if (options.drawingOnly) return 0;
 
     std::printf("Start of a returning player:\n");
     PrintLaunch("first map", LaunchFigures(options, first));
@@ -297,6 +304,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", options.assets, "Folder of the game's assets");
     cli.add_flag("--quick", options.quick, "A moment of each measure, to check that the bench runs");
     cli.add_flag("--windowed", options.windowed, "Starts the game on a window of the display, not off-screen");
+    cli.add_flag("--drawing", options.drawingOnly, "Only the pictures at the widest zoom, after the play they need");
     cli.add_option("--launch-probe", probeDir)->group("");
     cli.add_option("--since", since)->group("");
     CLI11_PARSE(cli, argc, argv);
