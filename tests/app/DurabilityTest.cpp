@@ -571,14 +571,17 @@ TEST_F(DurabilityTest, AFolderThatCannotBeWrittenIsSaidAndTheLastSaveKept) {
     }();
     ASSERT_FALSE(before.empty());
     const std::string asNobody = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    // Nobody may not reach the source tree (a checkout in root's own home), so it plays from a copy of the assets.
+    const fs::path assets = asNobody.empty() ? fs::path(Assets) : folder / "assets";
+    if (!asNobody.empty()) fs::copy(Assets, assets, fs::copy_options::recursive);
     fs::permissions(folder, fs::perms::all);
     fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     for (const auto& entry : fs::directory_iterator(save))
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const Outcome run = RunShell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                                     asNobody + std::string(SUNPRESS_PROGRAM_DIR) + "/sunpress --assets " + Assets +
-                                     " --save-dir " + save.string(),
+                                     asNobody + std::string(SUNPRESS_PROGRAM_DIR) + "/sunpress --assets " +
+                                     assets.string() + " --save-dir " + save.string(),
                                  folder / "err");
     EXPECT_EQ(run.code, 1) << run.err;
     EXPECT_NE(run.err.find("sunpress: the save folder " + save.string() + " is not writable"), std::string::npos)
