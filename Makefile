@@ -21,9 +21,11 @@ gallery: all
 	tools/gallery --build build --out $(GALLERY)
 
 # The whole campaign from a fresh save, played by the bot without ads: the game time of each milestone, per seed.
+# FRAME is the game time of a frame; CI plays one seed at a coarser one.
 SEEDS ?= 1,2,3
+FRAME ?= 0.0333
 campaign: all
-	tools/campaign --build build --seeds $(SEEDS)
+	tools/campaign --build build --seeds $(SEEDS) --frame $(FRAME)
 
 # The game's figures of speed and size, for the first map and the fully built fifth; prints them, judges none.
 bench: all
@@ -40,9 +42,12 @@ test-asan: deps
 
 # The same build for 64-bit Arm Linux: Debian's cross compiler against arm64 libraries unpacked into a sysroot of its
 # own, the tests run under qemu-user. Left out: the tests that start the game as a program of its own, which only a
-# kernel that runs arm64 programs could start, and the one that kills its children after a fixed wall-clock time, in
-# which an emulated child saves too little.
-ARM64_SKIP = ^(LaunchTest|DurabilityTest)\.|^StoreTest\.AKilledProcessLeavesOnlyWholeFrames$$
+# kernel that runs arm64 programs could start, and the one that kills its children a few milliseconds after they start,
+# in which an emulated child saves too little. Left out too: the pictures of whole screens at every screen size and of
+# every model, which the interpreting rasteriser under the emulator takes ten to twenty-five minutes each to draw; the
+# screens' other tests, the renderer's and the scenarios run.
+ARM64_PICTURES = Shots(Test)?\.|\.Shots$$|^SpritesTest\.EveryModelPictureShowsItsModelWhole$$
+ARM64_SKIP = ^(LaunchTest|DurabilityTest)\.|^StoreTest\.AKilledProcessLeavesOnlyWholeFrames$$|$(ARM64_PICTURES)
 test-arm64:
 	@tools/install-deps --arm64 build-arm64/sysroot
 	cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/Arm64Linux.cmake >/dev/null

@@ -20,12 +20,13 @@ struct MonkeyTest : GameScenarioFixture {
         const std::string map = Text("MapId");
         return maps.contains(map) ? maps[map].value("TotalCoin", 0.0) : 0.0;
     }
-    // What the player owns, counted roughly: a purchase of any kind makes one of the records longer.
-    size_t Possessions() {
-        size_t size = 0;
-        for (const char* key : {"MachineData", "VehicleData", "NPCOfVineyardData", "VineyardData", "MapData"})
-            size += Text(key).size();
-        return size;
+    // What the player owns and how far it is raised: a purchase or an upgrade of any kind changes one of the records.
+    // The balance is left out, as it moves by itself.
+    std::string Possessions() {
+        std::string owned = Text("MapId");
+        for (const char* key : {"MachineData", "VehicleData", "NPCOfVineyardData", "VineyardData", "NPCManagerData"})
+            owned += "\n" + Text(key);
+        return owned;
     }
     // A game whose guide stands at this step once the map is in, with whatever else the save is to hold.
     void StartAtStep(int step, const std::function<void(Store&)>& more = {}) {
@@ -136,7 +137,7 @@ TEST_F(MonkeyTest, TheStepsOfAFinishedPhaseWaitWhenTheClockWentBack) {
     EXPECT_NE(Step(), 37);
     EXPECT_FALSE(Passed(36) || Passed(37)) << "the steps come again when the build ends";
     const double coins = Coins();
-    const size_t owned = Possessions();
+    const std::string owned = Possessions();
     ASSERT_TRUE(Play(120));
     EXPECT_TRUE(Coins() > coins || Possessions() != owned) << "the bot is held";
 }
@@ -220,7 +221,7 @@ TEST_F(MonkeyTest, TheBotPlaysOnAfterTheMonkey) {
         EXPECT_EQ(Do("stats").value("errors", -1), 0);
         if (restart) Start();
         const double coins = Coins();
-        const size_t owned = Possessions();
+        const std::string owned = Possessions();
         ASSERT_TRUE(Play(PlaySeconds));
         EXPECT_TRUE(Coins() > coins || Possessions() != owned)
             << "the bot made no progress after the monkey" << (restart ? " and a restart" : "");

@@ -98,6 +98,17 @@ TEST_F(PlayScenarioTest, ANewPlayerReachesTheSecondMapByTapsAlone) {
     EXPECT_GE(Record("MissionData").value("ClaimedMissions", Json::array()).size(), 3u);
     EXPECT_FALSE(Record("NPCManagerData").value("Owner", Json::object()).empty());
 
+    // Never long on the first map with nothing worth buying, and every second of play is put down to the stage that
+    // held the chain back.
+    const Json pace = Do("pace");
+    EXPECT_LT(pace["dry"].value("Map_1", 1e9), 180.0) << pace.dump();
+    double limited = 0;
+    for (const auto& [stage, seconds] : pace["limits"].items())
+        limited += seconds.get<double>();
+    const double gameSeconds = Do("stats").value("frames", 0.0) * frame;
+    EXPECT_NEAR(limited, gameSeconds, 10.0) << pace.dump();
+    EXPECT_GT(Do("income").value("chain_per_min", 0.0), 0.0);
+
     if (!onTheNewMap()) {
         const Json map = Record("MapData").value("Owner", Json::object()).value("Map_1", Json::object());
         const std::string why = "no second map after " + std::to_string(played) + " s of play, with " +

@@ -7,7 +7,9 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/ConfigChest.h"
 #include "game/data/ConfigMachine.h"
+#include "game/data/ConfigMission.h"
 #include "game/data/ConfigNPC.h"
 #include "game/data/ConfigNPCManager.h"
 #include "game/data/ConfigSeaportUnlock.h"
@@ -39,6 +41,7 @@
 #include "game/ui/orders/OrderInfoItem.h"
 #include "game/ui/orders/OrderSeaportItem.h"
 #include "game/ui/orders/Popup_OrderInfoView.h"
+#include "game/ui/shop/ShopChestItem.h"
 #include "game/world/map/Map.h"
 #include "game/world/stores/JuiceWarehouse.h"
 #include "game/world/stores/StoreBase.h"
@@ -48,8 +51,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -79,6 +84,9 @@ constexpr int LiftedTo = 600;
 constexpr int MostTapsOnAScreen = 30;
 // The worker rows do not say which of their buttons costs what, so a visit makes only a few taps there.
 constexpr int MostTapsOnVineyards = 4;
+// Taps a visit makes on the manager screen and its popup, and the looks at each tab's rows, the first without a scroll.
+constexpr int MostTapsOnManagers = 8;
+constexpr int ManagerLooksPerTab = 3;
 // Seconds before an errand that found nothing to do is tried again.
 constexpr double ErrandRest = 20;
 // Seconds before a machine whose tap opened nothing is tapped again.
@@ -95,6 +103,13 @@ constexpr std::string_view Overlays[] = {"Topbar", "FX_View", "Screen_Tutorial",
 std::string EventOf(const UISystem::ButtonInfo& button) {
     if (DriverHooks::EventOf && button.node) return DriverHooks::EventOf(*button.node).name;
     return button.events.empty() ? std::string() : button.events.front();
+}
+
+// The first parameter of that event; empty when it has none.
+std::string ParamOf(const UISystem::ButtonInfo& button) {
+    if (!DriverHooks::EventOf || !button.node) return {};
+    const ButtonEvent event = DriverHooks::EventOf(*button.node);
+    return event.params.empty() ? std::string() : event.params.front();
 }
 
 std::string_view Bare(std::string_view screen) {
@@ -311,6 +326,34 @@ bool AnyManagerToRaise() {
     return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return ManagerToRaise(row.ID); });
 }
 
+// A current mission that chests move on: opening them, or raising managers, whose cards come in them. While one is,
+// gems go to chests before anything else.
+bool ChestsWanted() {
+    const auto missions = UserData::MissionData.Value();
+    if (!missions) return false;
+    const auto& rows = ConfigMission::Instance().Index();
+    for (const auto& [id, mission] : missions->CurrentMissions) {
+        auto row = rows.find(id);
+        if (row == rows.end() || mission.CurrentAmount >= mission.RequireAmount) continue;
+        if (row->second.Type == MissionType::OpenChest || row->second.Type == MissionType::OwnManager) return true;
+    }
+    return false;
+}
+
+// The gems of the cheapest chest on sale; the free one comes only through an ad.
+int64_t CheapestChest() {
+    int64_t cheapest = std::numeric_limits<int64_t>::max();
+    for (const ConfigChestData& row : ConfigChest::Instance().dataArray())
+        if (row.ChestType != ChestType::Free) cheapest = std::min<int64_t>(cheapest, row.Cost);
+    return cheapest;
+}
+
+// Gems enough for a chest: all of them while a mission wants chests, else what lies beyond the reserve.
+bool ChestToBuy() {
+    const int64_t gems = UserData::Gem.Value();
+    return ChestsWanted() ? gems >= CheapestChest() : gems >= GemReserve + CheapestChest();
+}
+
 // What the shop has that the bot takes: free gems, held chests and tokens, and with ads the free chest.
 bool AnythingInTheShop(bool watchAds) {
     const int64_t now = Time::NowLocalTicks();
@@ -429,7 +472,7 @@ bool PlayBot::Act() {
     const std::string screen = TopScreen();
     _screen = screen;
     // A visit lasts until the main screen is back: popups over a screen count towards it.
-    if (screen.empty() || screen == "MainGame") _tapsOnScreen = 0;
+    if (screen.empty() || screen == "MainGame") _tapsOnScreen = _managerLooks = 0;
     if (!FreeStep(CurrentStep())) return FollowTutorial(buttons);
     // A hint of the tutorial is followed as it shows.
     if (TapLifted(buttons)) return true;
@@ -564,19 +607,33 @@ bool PlayBot::OnVineyard(const Buttons& buttons) {
 }
 
 bool PlayBot::OnManagers(const Buttons& buttons) {
+    const std::string screen = "Screen_ManagerInfo";
     if (!AnyManagerToRaise()) return false;
     // The popup's button unlocks or raises the manager shown, a few times a visit.
-    if (_tapsOnScreen < 4 && PressOn(buttons, "NpcManagerInfoPopup", "BtnEventNameUnlock")) return true;
-    // The card of a manager to unlock or raise opens his popup.
+    if (_tapsOnScreen < MostTapsOnManagers && PressOn(buttons, "NpcManagerInfoPopup", "BtnEventNameUnlock"))
+        return true;
+    if (_tapsOnScreen >= MostTapsOnManagers) return false;
+    // The tile of a manager to unlock or raise opens his popup.
     for (const UISystem::ButtonInfo& button : buttons) {
-        if (Bare(button.screen) != "Screen_ManagerInfo" || !Named(button, "Card") || !button.node) continue;
-        const auto* card = button.node->GetComponentInParent<NpcManagerCardItem>();
-        if (card && ManagerToRaise(card->ID()) && _tapsOnScreen < 6) {
+        if (Bare(button.screen) != screen || !button.node) continue;
+        const auto* card = button.node->GetComponent<NpcManagerCardItem>();
+        if (card && ManagerToRaise(card->ID())) {
             TapButton(button);
             return true;
         }
     }
-    return false;
+    // None in sight: the rows further down, then the next tab's.
+    static constexpr std::array<const char*, 3> Tabs = {"Production", "Sales", "TreeList"};
+    const int look = _managerLooks++;
+    if (look >= static_cast<int>(Tabs.size()) * ManagerLooksPerTab) return false;
+    if (look % ManagerLooksPerTab != 0) return ScrollTo(screen, "Button");
+    for (const UISystem::ButtonInfo& button : buttons)
+        if (Bare(button.screen) == screen && EventOf(button) == "Select_ManagersTab" &&
+            ParamOf(button) == Tabs[look / ManagerLooksPerTab]) {
+            TapButton(button);
+            return true;
+        }
+    return ScrollTo(screen, "Button");
 }
 
 bool PlayBot::OnFactories(const Buttons& buttons) {
@@ -703,13 +760,28 @@ bool PlayBot::OnShop(const Buttons& buttons) {
         return true;
     }
     if (PressOn(buttons, screen, "Open") || PressOn(buttons, screen, "Use")) return true;
-    // Gems beyond the reserve buy the first chest or token in sight, once a while.
-    if (UserData::Gem.Value() >= GemReserve + 60 && Due("shop buy") && PressOn(buttons, screen, "Buy")) {
-        Rest("shop buy", 10 * ErrandRest);
-        return true;
+    // The cheapest chest the gems pay for, once a while.
+    if (ChestToBuy() && Due("shop buy")) {
+        const UISystem::ButtonInfo* cheapest = nullptr;
+        int64_t price = UserData::Gem.Value() + 1;
+        for (const UISystem::ButtonInfo& button : buttons) {
+            if (Bare(button.screen) != screen || button.name != "Buy" || !button.node) continue;
+            const auto* chest = button.node->GetComponentInParent<ShopChestItem>();
+            const auto& rows = ConfigChest::Instance().Index();
+            auto row = chest ? rows.find(chest->_chestID) : rows.end();
+            if (row == rows.end() || row->second.Cost >= price) continue;
+            cheapest = &button;
+            price = row->second.Cost;
+        }
+        if (cheapest) {
+            Rest("shop buy", ErrandRest);
+            TapButton(*cheapest);
+            return true;
+        }
     }
     // Held chests and tokens may sit on the shelves further down: the list is pushed up a few times a visit.
-    if (!AnythingInTheShop(false) || _tapsOnScreen >= MostShopScrolls) return false;
+    if ((!AnythingInTheShop(false) && !(ChestToBuy() && Due("shop buy"))) || _tapsOnScreen >= MostShopScrolls)
+        return false;
     ++_tapsOnScreen;
     Send("wheel -5");
     Wait(AfterTap);
@@ -734,7 +806,8 @@ bool PlayBot::OnBattlePass(const Buttons& buttons) {
         return true;
     }
     if (PressOn(buttons, screen, "StartNew")) return true;
-    if (UserData::Gem.Value() < GemReserve + BattlePassManager::Instance().GemToBuyEXP() || !Due("buy exp"))
+    if (ChestsWanted() || UserData::Gem.Value() < GemReserve + BattlePassManager::Instance().GemToBuyEXP() ||
+        !Due("buy exp"))
         return false;
     Rest("buy exp", 10 * ErrandRest);
     return PressOn(buttons, screen, "BuyExp");
@@ -753,8 +826,9 @@ bool PlayBot::OnSpecialDelivery(const Buttons& buttons) {
         const auto* box = button.node->GetComponentInParent<SlotOpenItem>();
         if (!box) continue;
         const SpecialDeliveryController::SlotPrice price = SpecialDeliveryController::PriceOf(box->SlotId());
-        const bool wanted = price.Type == OpenType::Free || (price.Type == OpenType::Ads && _watchAds) ||
-                            (price.Type == OpenType::Gem && UserData::Gem.Value() >= GemReserve + price.Price);
+        const bool wanted =
+            price.Type == OpenType::Free || (price.Type == OpenType::Ads && _watchAds) ||
+            (price.Type == OpenType::Gem && !ChestsWanted() && UserData::Gem.Value() >= GemReserve + price.Price);
         if (!wanted || !delivery.CanOpenSlot(box->SlotId())) continue;
         ++_tapsOnScreen;
         TapButton(button);
@@ -834,11 +908,11 @@ bool PlayBot::RunErrand(const Buttons& buttons) {
     const SeaportService::SeaportState state = SeaportService::Instance().GetCurrentState();
     const bool skippable = _watchAds && state == SeaportService::SeaportState::Building;
     if (errand("seaport", SomethingAtTheSeaport() || skippable || PortOrderToDrop(), press("Seaport"))) return true;
-    if (errand("shop", AnythingInTheShop(_watchAds), press("Shop"))) return true;
+    if (errand("shop", AnythingInTheShop(_watchAds) || ChestToBuy(), press("Shop"))) return true;
     if (errand("pass", BattlePassManager::Instance().HasRewardAvailable() || Due("pass missions"), press("BattlePass")))
         return true;
     SpecialDeliveryController& delivery = SpecialDeliveryController::Instance();
-    const bool boxToPay = delivery.IsAvailable() && UserData::Gem.Value() >= GemReserve + 25;
+    const bool boxToPay = delivery.IsAvailable() && !ChestsWanted() && UserData::Gem.Value() >= GemReserve + 25;
     if (errand("delivery", delivery.HaveNoti() || boxToPay, press("SpecialDelivery"))) return true;
     for (const char* icon : OfferIcons)
         if (errand(icon, _watchAds, press(icon))) return true;

@@ -92,6 +92,8 @@ private:
     // The screen acted on, and the taps made since the main screen was last on top.
     std::string _screen;
     int _tapsOnScreen = 0;
+    // Looks over the manager screen's tabs and rows that found no manager to raise, this visit.
+    int _managerLooks = 0;
     // The machine the bot last went to upgrade, and those a tap on which opened nothing, with the time until which
     // they are left alone.
     std::string _upgrading;

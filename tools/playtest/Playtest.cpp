@@ -25,6 +25,7 @@
 #include "game/world/input/TouchHandler.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -199,6 +200,7 @@ void Playtest::RunFrame() {
     _loop->Step();
     if (_loop->Frames() > before) _workMicros.push_back(_loop->LastWorkMicros());
     NoteEarnings();
+    if (_bot) _pace.Note(static_cast<double>(_loop->Frames()) * _options.frame);
 }
 
 // A rise of the balance on the same map is income; a fall is spending, and a new map starts afresh.
@@ -234,6 +236,7 @@ const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Handlers(
         {"shot", &Playtest::Shot},     {"stats", &Playtest::Stats},    {"ads", &Playtest::Ads},
         {"events", &Playtest::Events}, {"touch", &Playtest::Touch},    {"play", &Playtest::Play},
         {"income", &Playtest::Income}, {"clock", &Playtest::SetClock}, {"monkey", &Playtest::Monkey},
+        {"pace", &Playtest::PaceOf},
     };
     return handlers;
 }
@@ -522,6 +525,8 @@ void Playtest::Income(Args& args, Reply& reply) {
     const double minutes = static_cast<double>(_loop->Frames() - _earnings.sinceFrame) * _options.frame / 60.0;
     reply.answer["shown_per_min"] = coins.IncomePerMin();
     reply.answer["earned_per_min"] = minutes > 0 ? _earnings.coins / minutes : 0.0;
+    // What the machines and workers paid, without orders, chests and other rewards.
+    reply.answer["chain_per_min"] = minutes > 0 ? (coins.EarnedInWorld() - _earnings.chainSince) / minutes : 0.0;
     reply.answer["minutes"] = minutes;
     Json producers = Json::object();
     for (const auto& [id, coinPerMin] : coins.Contributions())
@@ -529,6 +534,22 @@ void Playtest::Income(Args& args, Reply& reply) {
     reply.answer["producers"] = std::move(producers);
     _earnings.coins = 0;
     _earnings.sinceFrame = _loop->Frames();
+    _earnings.chainSince = coins.EarnedInWorld();
+}
+
+// The longest spell of each map with nothing worth buying, and the seconds each stage held the chain back since the
+// last time this was asked; both are watched while the bot plays.
+void Playtest::PaceOf(Args& args, Reply& reply) {
+    if (!args.End()) return;
+    Json dry = Json::object();
+    for (const auto& [map, seconds] : _pace.LongestDrySpells())
+        dry[fmt::format("Map_{}", map)] = seconds;
+    reply.answer["dry"] = std::move(dry);
+    Json limits = Json::object();
+    const auto seconds = _pace.TakeLimits();
+    for (int stage = 0; stage < Pace::StageCount; ++stage)
+        limits[std::string(Pace::StageNames[stage])] = seconds[stage];
+    reply.answer["limits"] = std::move(limits);
 }
 
 // Time

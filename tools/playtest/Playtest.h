@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/base/Input.h"
 #include "engine/base/Json.h"
+#include "tools/playtest/Pace.h"
 
 #include <glm/glm.hpp>
 
@@ -98,6 +99,7 @@ private:
     void Ads(Args& args, Reply& reply);
     void Events(Args& args, Reply& reply);
     void Income(Args& args, Reply& reply);
+    void PaceOf(Args& args, Reply& reply);
     void Play(Args& args, Reply& reply);
     void Monkey(Args& args, Reply& reply);
 
@@ -121,6 +123,8 @@ private:
         double lastBalance = 0;
         int map = -1;
         int64_t sinceFrame = 0;
+        double chainSince = 0; // CoinManager::EarnedInWorld when last asked
     } _earnings;
     void NoteEarnings();
+    Pace _pace; // watched while the bot plays
 };

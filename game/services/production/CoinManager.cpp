@@ -65,6 +65,7 @@ bool CoinManager::UseIncome(double incomeValue) {
 
 void CoinManager::AddIncome(const glm::vec3& position, double incomeValue) {
     Earn(incomeValue);
+    _earnedInWorld += incomeValue;
     WorldPort::Get().PlayCoinEffect(position);
     Announce();
 }

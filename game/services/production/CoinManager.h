@@ -55,6 +55,9 @@ public:
     // A producer's current coins per minute; the saved CoinPerMin follows the sum when it changes.
     void ContributeCoin(const std::string& id, double coinPerMin);
 
+    // Every coin that world objects (machines and workers) have paid since start-up, on any map.
+    double EarnedInWorld() const { return _earnedInWorld; }
+
     // What the player earned while away, paid at the saved CoinPerMin for at most the offline limit.
     OfflineIncome GetOfflaneRewardInfo() const;
 
@@ -74,4 +77,5 @@ private:
     double _totalIncome = 0;
     OrderedMap<std::string, double> _dicCoinPerMin;
     double _cacheCoinPerMin = 0;
+    double _earnedInWorld = 0;
 };

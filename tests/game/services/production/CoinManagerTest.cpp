@@ -66,10 +66,12 @@ TEST_F(ProductionTest, EarningPlaysTheEffectWhereItWasEarned) {
     Start();
     BalanceLog balance;
     WorldPort::Events().AddEventHandler(EVENT_HANDLER(balance, OnBalance));
+    const double earnedInWorld = CoinManager::Instance().EarnedInWorld();
     CoinManager::Instance().AddIncome(glm::vec3(1, 2, 3), 5);
     CoinManager::Instance().AddIncome(7, true);
     CoinManager::Instance().AddIncome(11, false);
     EXPECT_EQ(Coins(), 23);
+    EXPECT_EQ(CoinManager::Instance().EarnedInWorld() - earnedInWorld, 5) << "granted coins are not the chain's";
     EXPECT_EQ(std::count(world->calls.begin(), world->calls.end(), "CoinEffect"), 1);
     EXPECT_EQ(std::count(screens->calls.begin(), screens->calls.end(), "FlyIn:Coin"), 1);
     CoinManager::Instance().UseIncome(3);
