@@ -2,6 +2,8 @@
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/common/GameSprite.h"
@@ -11,6 +13,7 @@
 #include "game/services/production/MapService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 REGISTER_COMPONENT(FactoryMapItem)
@@ -76,11 +79,43 @@ void FactoryMapItem::Init(int mapId, const std::vector<NewItemData>& newItemData
             cell->SetActive(true);
             if (auto* item = cell->GetComponent<FactoryNewItem>()) item->Init(dat);
         }
+    FitRows(newItemData.size());
     const bool known = _state == State::Unlocked || _state == State::CanUnlock;
     Show(_milestone, known);
     Show(_owned, _state == State::Unlocked);
     Show(_lock, !known);
     Show(_newItemParent, _state == State::CanUnlock || _state == State::Lock || mapId == cur);
+}
+
+void FactoryMapItem::FitRows(size_t count) {
+    // The panel is laid out for two rows of cells: a picture hung from the top of each, its name under it. A single
+    // row would float in the panel as a thin strip, so its cells grow taller with larger pictures; a third row would
+    // spill out of the card, so the rows share the height, the pictures shrink and the names keep their size.
+    auto* grid = _newItemHolder ? _newItemHolder->GetComponent<GridLayoutGroup>() : nullptr;
+    if (!grid || count == 0) return;
+    const size_t columns = static_cast<size_t>(std::max(1, grid->ConstraintCount));
+    const size_t rows = (count + columns - 1) / columns;
+    if (rows == 2) return;
+    // A cell hangs its 76-unit picture 4 below its top and keeps the bottom 44 for a name of up to two lines.
+    constexpr float Picture = 76, Top = 4, Name = 44;
+    float height = 0, scale = 1;
+    if (rows == 1) {
+        scale = 1.4f;
+        height = std::round(Top + Picture * scale + 12 + Name);
+    } else {
+        const auto* box = _newItemHolder->GetComponent<RectTransform>();
+        const float room = box && box->Size().y > 0 ? box->Size().y : 2 * grid->CellSize.y + grid->Spacing.y;
+        grid->Spacing.y = 2;
+        height = std::floor((room - grid->Spacing.y * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+        scale = (height - Top - Name) / Picture;
+    }
+    grid->CellSize.y = height;
+    for (Node* cell : _newItemHolder->Children()) {
+        auto* item = cell->GetComponent<FactoryNewItem>();
+        if (!item) continue;
+        for (const FactoryNewItemData& holder : item->_items)
+            if (holder.Holder) holder.Holder->SetLocalScale(glm::vec3(scale, scale, 1));
+    }
 }
 
 void FactoryMapItem::DrawUnlockButton(int mapId) {

@@ -55,6 +55,7 @@ public:
 private:
     void DrawTexts(int mapId);
     void DrawUnlockButton(int mapId);
+    void FitRows(size_t count);
 
     int _mapId = 0;
     State _state = State::Unlocked;

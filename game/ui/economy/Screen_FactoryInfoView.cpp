@@ -3,6 +3,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/DebugLog.h"
 #include "game/common/GameSprite.h"
 #include "game/data/ConfigChest.h"
@@ -15,6 +17,7 @@
 #include "game/world/camera/MainCamera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 REGISTER_COMPONENT(Screen_FactoryInfoView)
@@ -99,6 +102,7 @@ void Screen_FactoryInfoView::BuildCards() {
     // On the last map there is no next card: the last one is shown.
     _startPage = std::clamp(cur, 0, std::max(0, static_cast<int>(_cards.size()) - 1));
     if (!_snapScroll) return;
+    if (_snapScroll->Viewport) PadRow(_snapScroll->Viewport->Size().x);
     LayoutRebuilder::ForceRebuild(*_holder);
     _snapScroll->SetPage(_startPage, false);
     // Once more when the first layout of the frame has run: the pager measures the pages it rests on.
@@ -175,7 +179,21 @@ void Screen_FactoryInfoView::KeepPageCentred() {
     if (width == _viewWidth) return;
     const bool first = _viewWidth == 0;
     _viewWidth = width;
-    if (!first && !_snapScroll->IsDragging()) _snapScroll->SetPage(_snapScroll->CurrentPage(), false);
+    const bool padded = PadRow(width);
+    if (padded && _holder) LayoutRebuilder::ForceRebuild(*_holder);
+    if ((!first || padded) && !_snapScroll->IsDragging()) _snapScroll->SetPage(_snapScroll->CurrentPage(), false);
+}
+
+bool Screen_FactoryInfoView::PadRow(float width) {
+    // Half the view less half a card at each end of the row, so that the first and the last card too can rest in the
+    // middle of a screen of any width. True when the padding changed.
+    auto* row = _holder ? _holder->GetComponent<HorizontalLayoutGroup>() : nullptr;
+    const auto* card = _cards.empty() ? nullptr : _cards.front()->GetNode().GetComponent<RectTransform>();
+    if (!row || !card || width <= 0) return false;
+    const float pad = std::max(0.0f, std::floor((width - card->Size().x) / 2));
+    if (row->Padding.x == pad && row->Padding.y == pad) return false;
+    row->Padding.x = row->Padding.y = pad;
+    return true;
 }
 
 bool Screen_FactoryInfoView::OnEvent(Quillon::UI::IEventSender* sender, UIEventType eventType,

@@ -59,6 +59,7 @@ private:
     void OnOpenRewardComplete();
     void FinishMove();
     void KeepPageCentred();
+    bool PadRow(float width);
 
     std::vector<Ref<FactoryMapItem>> _cards;
     int _startPage = 0;

@@ -1,12 +1,14 @@
 // The factory screen: the cards as the player's map places them, and the move to the next map through its chests.
 #include "FactoryScreenFixture.h"
 
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/EventManager.h"
 #include "game/model/ChestData.h"
 #include "game/services/production/MapService.h"
 #include "game/services/progression/TutorialManager.h"
 #include "game/ui/economy/FactoryInfoButton.h"
 
+#include <string>
 #include <vector>
 
 using Quillon::UserData;
@@ -217,4 +219,36 @@ TEST_F(FactoryScreenTest, TheGuidesLastStepEndsWithTheUnlock) {
     Press("Unlock");
     EXPECT_TRUE(tutorial.IsPassTutorial(TutorialStep::UpgradeFactoryFinal));
     EXPECT_NE(ChestScreen(), nullptr);
+}
+
+// The first valley brings more than two rows of the panel's six columns, the second a single row. Either way every
+// picture and every name stays inside the panel, and no name runs over a picture.
+TEST_F(FactoryScreenTest, WhatACardBringsStaysInsideItsPanel) {
+    auto inside = [](const glm::vec4& box, const glm::vec4& in) {
+        return box.x >= in.x - 0.5f && box.y >= in.y - 0.5f && box.x + box.z <= in.x + in.z + 0.5f &&
+               box.y + box.w <= in.y + in.w + 0.5f;
+    };
+    for (const char* map : {"Map_1", "Map_2"}) {
+        StandOn(map, 0, 0);
+        Screen_FactoryInfoView* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        const FactoryMapItem& current = *screen->Cards()[map == std::string("Map_1") ? 0 : 1];
+        const FactoryMapItem& next = *screen->Cards()[map == std::string("Map_1") ? 1 : 2];
+        for (const FactoryMapItem* card : {&current, &next}) {
+            ASSERT_TRUE(card->_newItemParent->ActiveSelf()) << map;
+            const glm::vec4 panel = card->_newItemParent->GetComponent<RectTransform>()->ScreenRect();
+            const auto cells = card->_newItemHolder->GetComponentsInChildren<FactoryNewItem>();
+            ASSERT_FALSE(cells.empty()) << map;
+            for (const FactoryNewItem* cell : cells) {
+                const glm::vec4 name = cell->_name->GetNode().GetComponent<RectTransform>()->ScreenRect();
+                EXPECT_TRUE(inside(name, panel)) << map << " " << cell->_name->Value;
+                for (const FactoryNewItemData& holder : cell->_items) {
+                    if (!holder.Holder->ActiveSelf()) continue;
+                    const glm::vec4 picture = holder.Holder->GetComponent<RectTransform>()->ScreenRect();
+                    EXPECT_TRUE(inside(picture, panel)) << map << " " << cell->_name->Value;
+                    EXPECT_LE(picture.y + picture.w, name.y + 0.5f) << map << " " << cell->_name->Value;
+                }
+            }
+        }
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "game/model/MissionData.h"
+#include "game/model/OrderData.h"
 #include "game/services/progression/MissionManager.h"
 
 #include <string>
@@ -58,6 +59,11 @@ TEST_F(MainGameShotsTest, TheHudAtItsBusiest) {
             icon->SetActive(true);
     }
     view.NotiSeaport->SetActive(true);
+    // A delivery just begun while the next customers count down: its truck and bar stack over the countdown.
+    auto& orders = *UserData::OrderData.Value();
+    orders.CooldownTime = 42;
+    orders.OrdersInDelivery = {Quillon::Order::Make(Quillon::OrderBy::Random, ProductType::Product_3, 4)};
+    UserData::OrderData.Raise();
     RunFor(0.5f);
     ShootAtEverySize("maingame-busy", 0.2f);
     EXPECT_TRUE(problems.empty()) << problems.front();
