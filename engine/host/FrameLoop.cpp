@@ -110,18 +110,16 @@ void FrameLoop::RunOneFrame() {
 }
 
 // A map torn down frees tens of thousands of nodes at once. The allocator would keep that memory for the process;
-// once a second, when it holds much more unused than it did at its lowest, the lot goes back to the system. Freed
-// pages still count as unused, so that low mark keeps it from handing back the same pages again and again.
+// once a second, when that many nodes have been freed since the last time, the lot goes back to the system. The count
+// of nodes says it for nothing, where asking the allocator walks every free block of a heap that old maps left full of
+// holes: most of a millisecond.
 void FrameLoop::HandBackFreedMemory() {
 #ifdef __GLIBC__
     constexpr int64_t Every = 60;
-    constexpr size_t Margin = 16u << 20;
-    if (_frames % Every != 0) return;
-    const size_t unused = mallinfo2().fordblks;
-    _unusedMemory = std::min(_unusedMemory, unused);
-    if (unused < _unusedMemory + Margin) return;
+    constexpr uint64_t ManyNodes = 10000;
+    if (_frames % Every != 0 || _scene.FreedNodes() < _freedAtHandBack + ManyNodes) return;
     malloc_trim(0);
-    _unusedMemory = unused;
+    _freedAtHandBack = _scene.FreedNodes();
 #endif
 }
 

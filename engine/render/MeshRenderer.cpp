@@ -5,7 +5,42 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
 REGISTER_COMPONENT(MeshRenderer)
+
+namespace {
+struct KeyBits {
+    size_t operator()(const MeshKey& key) const {
+        size_t hash = static_cast<size_t>(key.shape) * 1000003u ^ static_cast<size_t>(key.segments) * 7919u;
+        for (float v : {key.size.x, key.size.y, key.size.z, key.bevel}) {
+            const float same = v + 0.0f; // -0 is equal to 0, so it must hash alike
+            uint32_t bits = 0;
+            std::memcpy(&bits, &same, sizeof bits);
+            hash = hash * 31u + bits;
+        }
+        return hash * 4u + (key.smooth ? 1u : 0u) + (key.coarse ? 2u : 0u) + static_cast<size_t>(key.pivot) * 8u;
+    }
+};
+} // namespace
+
+// Parts repeat in every copy of a model, so most renderers find theirs here. An entry lasts while a renderer holds it;
+// sizes animated in code leave expired ones, swept as the table grows.
+std::shared_ptr<const MeshRenderer::SharedDraw> MeshRenderer::SharedDrawFor(const MeshKey& key) {
+    static std::unordered_map<MeshKey, std::weak_ptr<const SharedDraw>, KeyBits> table;
+    static size_t sweepAt = 1024;
+    if (auto it = table.find(key); it != table.end())
+        if (auto draw = it->second.lock()) return draw;
+    if (table.size() >= sweepAt) {
+        std::erase_if(table, [](const auto& entry) { return entry.second.expired(); });
+        sweepAt = std::max<size_t>(1024, table.size() * 2);
+    }
+    auto draw = std::make_shared<const SharedDraw>(SharedDraw{key, Mesh::Shared(key)});
+    table[key] = draw;
+    return draw;
+}
 
 bool MeshRenderer::SetFloat(std::string_view name, float value) {
     if (name != "_Fill" && name != "_Anim") return false;
@@ -15,10 +50,14 @@ bool MeshRenderer::SetFloat(std::string_view name, float value) {
 
 float MeshRenderer::GetFloat(std::string_view name) const { return name == "_Fill" || name == "_Anim" ? Fill : 0; }
 
-void MeshRenderer::SetMaterial(std::shared_ptr<::Material> material) { _override = std::move(material); }
+void MeshRenderer::SetMaterial(std::shared_ptr<::Material> material) {
+    if (!material && !_replaced) return;
+    if (!_replaced) _replaced = std::make_unique<Replaced>();
+    _replaced->material = std::move(material);
+}
 
 std::shared_ptr<::Material> MeshRenderer::CurrentMaterial() const {
-    if (_override) return _override;
+    if (_replaced && _replaced->material) return _replaced->material;
     if (Material.empty()) return ::Material::Default();
     if (_namedFor != Material) {
         _named = MaterialLibrary::Get(Material);
@@ -27,7 +66,11 @@ std::shared_ptr<::Material> MeshRenderer::CurrentMaterial() const {
     return _named ? _named : ::Material::Default();
 }
 
-void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) { _custom = std::move(mesh); }
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    if (!mesh && !_replaced) return;
+    if (!_replaced) _replaced = std::make_unique<Replaced>();
+    _replaced->mesh = std::move(mesh);
+}
 
 MeshKey MeshRenderer::Key() const {
     MeshKey key;
@@ -40,34 +83,27 @@ MeshKey MeshRenderer::Key() const {
     return key;
 }
 
-const std::shared_ptr<Mesh>& MeshRenderer::CurrentMesh() const {
-    if (_custom) return _custom;
-    MeshKey key = Key();
-    if (!_mesh || !(key == _meshKey)) {
-        _mesh = Mesh::Get(key);
-        _meshKey = key;
-    }
-    return _mesh;
+std::shared_ptr<Mesh> MeshRenderer::CurrentMesh() const {
+    if (_replaced && _replaced->mesh) return _replaced->mesh;
+    return Mesh::Get(Key());
 }
 
 void MeshRenderer::CollectDraws(RenderQueue& queue, const Camera&) {
     MeshDraw draw;
-    if (_custom) {
-        draw.mesh = _custom;
+    if (_replaced && _replaced->mesh) {
+        draw.mesh = _replaced->mesh;
         draw.matrix = GetNode().WorldMatrix();
     } else {
         MeshKey key = Key();
-        if (!_shared.mesh || !(key == _sharedKey)) {
-            _shared = Mesh::Shared(key);
-            _sharedKey = key;
-        }
-        draw.mesh = _shared.mesh;
-        draw.coarse = _shared.coarse;
+        if (!_shared || !(key == _shared->key)) _shared = SharedDrawFor(key);
+        const SharedShape& shared = _shared->shape;
+        draw.mesh = shared.mesh;
+        draw.coarse = shared.coarse;
         const glm::mat4& world = GetNode().WorldMatrix();
-        draw.detail = _shared.detail * std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
-                                                 glm::length(glm::vec3(world[2]))});
-        draw.stretch = _shared.stretch;
-        draw.matrix = glm::scale(GetNode().WorldMatrix(), _shared.scale);
+        draw.detail = shared.detail * std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                                                glm::length(glm::vec3(world[2]))});
+        draw.stretch = shared.stretch;
+        draw.matrix = glm::scale(GetNode().WorldMatrix(), shared.scale);
     }
     draw.material = CurrentMaterial();
     draw.color = Color;

@@ -47,7 +47,7 @@ public:
 
     // Replaces the primitive with a mesh made in code.
     void SetMesh(std::shared_ptr<Mesh> mesh);
-    const std::shared_ptr<Mesh>& CurrentMesh() const;
+    std::shared_ptr<Mesh> CurrentMesh() const;
 
     void CollectDraws(RenderQueue& queue, const Camera& camera) override;
 
@@ -55,16 +55,24 @@ public:
     void SetTintColor(const glm::vec4& color) override { Color = color; }
 
 private:
-    MeshKey Key() const;
+    // What renderers of equal parameters draw, made once for all of them.
+    struct SharedDraw {
+        MeshKey key;
+        SharedShape shape;
+    };
+    // Set in code on a few renderers only, so kept apart: a map has tens of thousands of renderers.
+    struct Replaced {
+        std::shared_ptr<::Material> material;
+        std::shared_ptr<Mesh> mesh;
+    };
 
-    std::shared_ptr<::Material> _override;
+    MeshKey Key() const;
+    static std::shared_ptr<const SharedDraw> SharedDrawFor(const MeshKey& key);
+
+    std::unique_ptr<Replaced> _replaced;
     mutable std::shared_ptr<::Material> _named;
     mutable std::string _namedFor;
-    mutable std::shared_ptr<Mesh> _mesh;
-    mutable MeshKey _meshKey;
-    SharedShape _shared;
-    MeshKey _sharedKey;
-    std::shared_ptr<Mesh> _custom;
+    std::shared_ptr<const SharedDraw> _shared;
 };
 BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component),
                       (Shape, Size, Bevel, Segments, Pivot, Color, Material, CastShadows, ReceiveShadows, Fill, MinZoom,

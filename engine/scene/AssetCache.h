@@ -1,6 +1,6 @@
 #pragma once
-// Assets by path without extension ("Prefabs/MainGame/Crusher"), each read once and kept for the rest of the run.
-// A missing asset, an absolute path or a ".." segment gives nothing.
+// Assets by path without extension ("Prefabs/MainGame/Crusher"), each read once and kept for the rest of the run, or
+// until forgotten. A missing asset, an absolute path or a ".." segment gives nothing.
 //
 //     auto crusher = AssetCache::Load<Template>("Prefabs/MainGame/Crusher");
 //     auto sheet = AssetCache::Load<std::string>("Configs/ConfigMachine");   // text: .tsv, .txt, .json, .xml
@@ -59,6 +59,11 @@ public:
     }
     // Forgets everything, so that a test or a tool can read the files afresh.
     static void Clear() { Store().clear(); }
+    // Forgets the asset at a path and those in the folder of the same name ("Prefabs/Maps/Map_1" and
+    // "Prefabs/Maps/Map_1/..."), for assets that are seldom asked for again. Whoever holds one keeps it; a later load
+    // reads the file again.
+    template <class T>
+    static void Forget(std::string_view path);
 
 private:
     using Table = std::unordered_map<std::string, std::shared_ptr<const void>>;
@@ -76,6 +81,14 @@ std::shared_ptr<const T> AssetCache::Load(std::string_view path) {
     std::shared_ptr<const T> asset = AssetLoader<T>::Load(path);
     Entries(typeid(T))[key] = asset;
     return asset;
+}
+
+template <class T>
+void AssetCache::Forget(std::string_view path) {
+    std::erase_if(Entries(typeid(T)), [path](const auto& entry) {
+        const std::string_view key = entry.first;
+        return key == path || (key.size() > path.size() && key.starts_with(path) && key[path.size()] == '/');
+    });
 }
 
 template <class T>

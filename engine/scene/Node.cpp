@@ -14,6 +14,7 @@ Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(nam
 
 Node::~Node() {
     --_scene->_nodeCount;
+    ++_scene->_freedNodes;
     Kill();
 }
 

@@ -51,6 +51,8 @@ public:
     const std::vector<Node*>& Roots() const { return _rootView; }
     Node* FindRoot(std::string_view name) const;
     size_t NodeCount() const { return _nodeCount; }
+    // Nodes whose memory has been freed since the scene was made.
+    uint64_t FreedNodes() const { return _freedNodes; }
 
     // Destroys at the end of the frame: disabled hooks, then destroyed hooks, children included.
     void Destroy(Node* node);
@@ -99,6 +101,7 @@ private:
     Scheduler _scheduler;
     Scene* _previous = nullptr;
     size_t _nodeCount = 0;
+    uint64_t _freedNodes = 0;
     int64_t _frame = 0;
     float _fixedAccumulator = 0;
     bool _componentsDirty = false;

@@ -131,7 +131,8 @@ Extents Measure(const Node& subject, const glm::quat& look) {
     for (MeshRenderer* part : subject.GetComponentsInChildren<MeshRenderer>()) {
         if (!part->IsActiveAndEnabled() || part->Fill <= 0 || part->Color.a <= 0) continue;
         const glm::mat4& matrix = part->GetNode().WorldMatrix();
-        for (const MeshVertex& vertex : part->CurrentMesh()->Vertices()) {
+        const std::shared_ptr<Mesh> mesh = part->CurrentMesh();
+        for (const MeshVertex& vertex : mesh->Vertices()) {
             glm::vec3 world(matrix * glm::vec4(vertex.position, 1));
             glm::vec3 seen = toView * world;
             extents.lo = glm::min(extents.lo, seen);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "game/common/ObjectPoolManager.h"
 #include "game/world/camera/MainCamera.h"
 #include "game/world/map/Map.h"
@@ -37,6 +38,8 @@ void MapWorldPort::CreateMap(const Quillon::ConfigMapData& row) {
         return;
     }
     Ref<Node> root = Instantiate(row.Path);
+    // A map is made once per visit, so its template (and the parts in its own folder) would only take room.
+    AssetCache::Forget<Template>(row.Path);
     if (!root) return;
     if (!root->GetComponent<Map>()) Log::Error("The map template {} carries no Map", row.Path);
 }

@@ -8,7 +8,7 @@ public:
     // Puts the world's port in place of the do-nothing one; the app calls it once at start-up.
     static void Install();
 
-    // Makes the map from its template at the row's Path, at the root of the current scene.
+    // Makes the map from its template at the row's Path, at the root of the current scene, and lets the template go.
     void CreateMap(const Quillon::ConfigMapData& row) override;
     // Destroys the current map at once, with every object on it.
     void DestroyMap() override;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,3 +143,31 @@ TEST_F(FrameLoopTest, AQuitSignalIsSeenAtTheNextFrame) {
     EXPECT_EQ(Take(), (Lines{"quit", "update", "commit"}));
     EXPECT_TRUE(Application::IsQuitting());
 }
+
+// glibc's allocator only: neither the address sanitizer's nor an emulated Arm process hands pages back.
+#if defined(__GLIBC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+namespace {
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4096 / (1 << 20);
+}
+} // namespace
+
+// A map torn down leaves its memory as holes between what lives on; the allocator would keep them for the process.
+TEST_F(FrameLoopTest, TheMemoryOfATornDownTreeGoesBackWithinASecond) {
+    Node& map = scene.CreateNode("map");
+    std::vector<std::unique_ptr<char[]>> survivors;
+    for (int i = 0; i < 40000; ++i) {
+        scene.CreateNode(std::string(100, 'n'), &map).SetTag(std::string(100, 't'));
+        if (i % 64 == 0) survivors.push_back(std::make_unique<char[]>(64));
+    }
+    Step();
+    const double built = ResidentMiB();
+    scene.Destroy(&map);
+    for (int i = 0; i < 60; ++i)
+        Step();
+    EXPECT_LT(ResidentMiB(), built - 10);
+}
+#endif

@@ -56,3 +56,25 @@ TEST_F(AssetCacheTest, AnAsyncLoadFinishesOnALaterFrame) {
     EXPECT_TRUE(missing.IsDone());
     EXPECT_EQ(missing.Result(), nullptr);
 }
+
+TEST_F(AssetCacheTest, ForgettingAPathLetsGoOfItAndOfItsFolderOnly) {
+    auto crate = Template::Load("Tests/Crate");
+    ASSERT_TRUE(crate);
+    ASSERT_TRUE(AssetCache::Load<std::string>("Tests/Animations/Boiler"));
+    ASSERT_TRUE(AssetCache::Load<std::string>("Tests/Prices"));
+
+    AssetCache::Forget<Template>("Tests/Cr");
+    EXPECT_TRUE(AssetCache::IsCached<Template>("Tests/Crate")) << "a name that only begins alike stays";
+    AssetCache::Forget<Template>("Tests/Animations");
+    EXPECT_TRUE(AssetCache::IsCached<std::string>("Tests/Animations/Boiler")) << "another type of asset stays";
+    AssetCache::Forget<std::string>("Tests/Animations");
+    EXPECT_FALSE(AssetCache::IsCached<std::string>("Tests/Animations/Boiler"));
+    EXPECT_TRUE(AssetCache::IsCached<std::string>("Tests/Prices"));
+
+    AssetCache::Forget<Template>("Tests/Crate");
+    EXPECT_FALSE(AssetCache::IsCached<Template>("Tests/Crate"));
+    EXPECT_EQ(crate->Name(), "Crate") << "its holder keeps it";
+    auto again = Template::Load("Tests/Crate");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, crate) << "read afresh";
+}

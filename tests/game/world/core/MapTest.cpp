@@ -3,6 +3,7 @@
 #include "WorldTestSupport.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
 #include "game/services/orders/OrderService.h"
 #include "game/world/map/MapWorldPort.h"
 
@@ -205,6 +206,29 @@ TEST_F(MapTest, ThePortMakesTheMapAndTearsItDownAtOnce) {
     EXPECT_EQ(Map::Instance(), nullptr);
     WorldPort::Install(nullptr);
 }
+TEST_F(MapTest, TheMapLetsItsTemplatesGoOnceItStands) {
+    EnsureSave();
+    WriteMap();
+    Template("Old", "<Node name=\"Old\">\n  <Map/>\n  <Include path=\"Prefabs/Test/Old/Barn\"/>\n</Node>\n");
+    Template("Old/Barn", "<Node name=\"Barn\"/>\n");
+    MapWorldPort::Install();
+    ConfigMapData row;
+    row.ID = "m1";
+    row.Path = "Prefabs/Test/Old";
+    for (int again = 0; again < 2; ++again) {
+        WorldPort::Get().CreateMap(row);
+        ASSERT_NE(Map::Instance(), nullptr);
+        EXPECT_TRUE(Map::Instance()->GetNode().Find("Barn")) << "made again from the files";
+        EXPECT_FALSE(AssetCache::IsCached<::Template>(row.Path));
+        EXPECT_FALSE(AssetCache::IsCached<::Template>(row.Path + "/Barn"));
+        WorldPort::Get().DestroyMap();
+    }
+    ::Template::Load(MapPath);
+    WorldPort::Get().CreateMap(row);
+    EXPECT_TRUE(AssetCache::IsCached<::Template>(MapPath)) << "other templates stay";
+    WorldPort::Install(nullptr);
+}
+
 TEST_F(MapTest, AnOrderThatWasBeingDeliveredStartsAgainWhenTheMapStarts) {
     for (bool processing : {false, true}) {
         EnsureSave();
