@@ -168,6 +168,7 @@ void PackAtlas(Atlas& atlas) {
     std::shared_ptr<Texture> texture;
     if (Defers()) {
         std::vector<glm::ivec2> sizes;
+        sizes.reserve(images.size());
         for (const Image& image : images)
             sizes.emplace_back(image.width, image.height);
         texture =

@@ -90,7 +90,8 @@ void BaseConfig::ReadSheetFields(const CvsQuery& sheet) {
         // Where the rows go, not a field of the table.
         if (name == "ChangeVersion" || name == "Child") continue;
         bool known = false;
-        ForEachField(*this, [&](std::string_view field, auto& target) {
+        // Named, since clang before 16 cannot capture a structured binding and the static checks use it.
+        ForEachField(*this, [&, &name = name, &value = value](std::string_view field, auto& target) {
             if (field != name) return;
             known = true;
             if (!SetFromText(target, value)) Log::Warn("{}: #{} does not read: {}", sheet.Asset, name, value);

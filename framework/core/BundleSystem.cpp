@@ -263,9 +263,9 @@ Routine BundleSystem::Watch(std::shared_ptr<DownloadBundle> entry, DownloadObser
 }
 
 DownloadObserver BundleSystem::GetDebugLogger(std::string name) {
-    return {[name = std::move(name)](float progress) { Log::Info("{}={}%", name, progress); },
+    return {[name](float progress) { Log::Info("{}={}%", name, progress); },
             [](const std::string& error) { Log::Error("{}", error); },
-            [name] { Log::Info("{} Download done!!!!", name); }};
+            [name = std::move(name)] { Log::Info("{} Download done!!!!", name); }};
 }
 
 // ---- System check --------------------------------------------------------------------------------------------------

@@ -366,7 +366,7 @@ void SaveRepair::MendVineyardData() {
                 record.KindOfVineyards.erase(id);
                 continue;
             }
-            Report("VineyardData", "vineyard " + id + " set to grow " + first);
+            Report("VineyardData", fmt::format("vineyard {} set to grow {}", id, first));
             record.KindOfVineyards.insert_or_assign(id, first);
             kept.push_back(id);
         }

@@ -145,6 +145,7 @@ Json LaunchFigures(const BenchOptions& options, const std::filesystem::path& sav
         close(pipeFds[0]);
         close(pipeFds[1]);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);

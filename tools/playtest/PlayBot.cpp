@@ -685,7 +685,7 @@ std::shared_ptr<Order> PlayBot::OrderBeyondHope() {
     if (!Due("order stuck")) return nullptr;
     _notBefore.erase("order stuck");
     for (OrderBy lane : {OrderBy::Random, OrderBy::BuildPortOrder})
-        if (const auto order = orders->Processing(lane); order && order->OrderType != OrderBy::BuildSeaport) {
+        if (auto order = orders->Processing(lane); order && order->OrderType != OrderBy::BuildSeaport) {
             const ProductType type = order->ProductOrderData->ProductType;
             if (std::none_of(stock.begin(), stock.end(), [type](const auto& p) { return p.Type == type; }))
                 return order;
