@@ -44,9 +44,9 @@ test-asan: deps
 # own, the tests run under qemu-user. Left out: the tests that start the game as a program of its own, which only a
 # kernel that runs arm64 programs could start, and the one that kills its children a few milliseconds after they start,
 # in which an emulated child saves too little. Left out too: the pictures of whole screens at every screen size and of
-# every model, which the interpreting rasteriser under the emulator takes ten to twenty-five minutes each to draw; the
-# screens' other tests, the renderer's and the scenarios run.
-ARM64_PICTURES = Shots(Test)?\.|\.Shots$$|^SpritesTest\.EveryModelPictureShowsItsModelWhole$$
+# every model, which the interpreting rasteriser under the emulator takes from seven to over twenty-five minutes each
+# to draw; the screens' other tests, the renderer's and the scenarios run.
+ARM64_PICTURES = Shots(Test)?\.|\.Shots$$|^(SpritesTest\.EveryModelPicture|StatisticScreenTest\.DrawnWith)
 ARM64_SKIP = ^(LaunchTest|DurabilityTest)\.|^StoreTest\.AKilledProcessLeavesOnlyWholeFrames$$|$(ARM64_PICTURES)
 test-arm64:
 	@tools/install-deps --arm64 build-arm64/sysroot
