@@ -21,11 +21,12 @@ gallery: all
 	tools/gallery --build build --out $(GALLERY)
 
 # The whole campaign from a fresh save, played by the bot without ads: the game time of each milestone, per seed.
-# FRAME is the game time of a frame; CI plays one seed at a coarser one.
+# FRAME is the game time of a frame and HOURS the game time a seed may take; CI plays one seed at a coarser frame.
 SEEDS ?= 1,2,3
 FRAME ?= 0.0333
+HOURS ?= 24
 campaign: all
-	tools/campaign --build build --seeds $(SEEDS) --frame $(FRAME)
+	tools/campaign --build build --seeds $(SEEDS) --frame $(FRAME) --hours $(HOURS)
 
 # The game's figures of speed and size, for the first map and the fully built fifth; prints them, judges none.
 bench: all
