@@ -3,12 +3,27 @@
 #include "engine/base/Screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace {
 glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Whether the points' bounds reach into the whole pixels the clip is drawn with; what lies wholly outside them would
+// be cut away anyway.
+template <typename Points, typename PositionOf>
+bool Reaches(const glm::vec4& clip, const Points& points, PositionOf positionOf) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const auto& p : points) {
+        lo = glm::min(lo, positionOf(p));
+        hi = glm::max(hi, positionOf(p));
+    }
+    return hi.x > std::floor(clip.x) && hi.y > std::floor(clip.y) && lo.x < std::ceil(clip.x + clip.z) &&
+           lo.y < std::ceil(clip.y + clip.w);
 }
 } // namespace
 
@@ -50,6 +65,7 @@ void DrawList2D::AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const 
     if (color.a <= 0) return;
     glm::vec4 clip = CurrentClip();
     if (clip.z <= 0 || clip.w <= 0) return;
+    if (!Reaches(clip, std::span(corners, 4), [](const glm::vec2& p) { return p; })) return;
     Batch2D& batch = BatchFor(texture, alphaMask);
     auto base = static_cast<uint32_t>(_vertices.size());
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
@@ -69,6 +85,7 @@ void DrawList2D::AddRect(const glm::vec4& rect, const glm::vec4& color) {
 void DrawList2D::AddTriangles(const std::vector<Vertex2D>& vertices, const std::vector<uint32_t>& indices,
                               const std::shared_ptr<Texture>& texture, bool alphaMask) {
     if (vertices.empty() || indices.empty()) return;
+    if (!Reaches(CurrentClip(), vertices, [](const Vertex2D& v) { return v.position; })) return;
     Batch2D& batch = BatchFor(texture, alphaMask);
     auto base = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
