@@ -108,6 +108,7 @@ uint64_t g_hierarchyVersion = 0;
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared, not the values
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 } // namespace
