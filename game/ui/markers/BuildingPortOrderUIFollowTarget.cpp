@@ -39,9 +39,10 @@ void BuildingPortOrderUIFollowTarget::UpdateProcessBuilding(int cooldown) {
     _dirty = false;
     if (!_portOrder || _portOrder->BuildTime <= 0) return;
     const double done = std::max(0, _portOrder->WaitToBuildTime) + _portOrder->BuiltTime - cooldown;
-    const double x = done / _portOrder->BuildTime;
+    // A clock set back leaves more to wait than the batch takes: the share stays between none and all of it.
+    const double x = std::clamp(done / _portOrder->BuildTime, 0.0, 1.0);
     if (PercentTxt) PercentTxt->Value = std::to_string(static_cast<int>(x * 100)) + "%";
-    if (_progress) _progress->Value = static_cast<float>(std::clamp(x, 0.0, 1.0));
+    if (_progress) _progress->Value = static_cast<float>(x);
 }
 
 void BuildingPortOrderUIFollowTarget::SetDirty() {

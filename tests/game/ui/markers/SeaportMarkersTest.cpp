@@ -90,6 +90,11 @@ TEST_F(SeaportMarkersTest, TheLoadingBarStartsFromWhatIsBuiltAndReadsBuildWhenTh
     EXPECT_FLOAT_EQ(bar._progress->Value, 0.3f);
     EXPECT_EQ(bar.BuildingTxt->Value, "Building");
 
+    // A clock set back by hours leaves a countdown far longer than the batch.
+    SeaportService::Instance().CooldownBuildTime.Set(20000);
+    EXPECT_EQ(bar.PercentTxt->Value, "0%");
+    EXPECT_FLOAT_EQ(bar._progress->Value, 0.0f);
+
     SeaportService::Instance().CooldownBuildTime.Set(0);
     EXPECT_EQ(bar.PercentTxt->Value, "50%");
     RunFor(0.6f);
