@@ -9,6 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -376,14 +378,16 @@ Node* Animator::Resolve(const AnimationTrack& track) {
     const auto part = static_cast<size_t>(track.part);
     if (part >= _parts.size()) _parts.resize(part + 1);
     Part& known = _parts[part];
-    const uint64_t hierarchy = Node::HierarchyVersion();
-    if (known.node && (known.checked == hierarchy || known.node->IsChildOf(&GetNode()))) {
-        known.checked = hierarchy;
-        return known.node.Get();
+    const uint64_t shape = GetNode().ShapeVersion();
+    if (known.below && known.shape == shape) return known.below;
+    if (known.node && known.node->IsChildOf(&GetNode())) {
+        known.shape = shape;
+        return known.below = known.node.Get();
     }
     Node* node = GetNode().Find(track.path);
     // A path may climb out with "..": such a part is looked for again each time, as it is not kept below.
-    known = {Ref<Node>(node), node && node->IsChildOf(&GetNode()) ? hierarchy : UINT64_MAX};
+    const bool below = node && node->IsChildOf(&GetNode());
+    known = {Ref<Node>(node), below ? node : nullptr, shape};
     return node;
 }
 
@@ -398,7 +402,7 @@ void Animator::Drive(const AnimationTrack& track, const glm::vec4& from, const g
         node->SetLocalScale(glm::mix(glm::vec3(from), glm::vec3(to), weight));
         break;
     case ClipProperty::Rotation: {
-        glm::quat target(glm::radians(glm::vec3(to)));
+        glm::quat target = Turn(track, glm::vec3(to));
         if (weight < 1) target = glm::slerp(glm::quat(glm::radians(glm::vec3(from))), target, weight);
         node->SetLocalRotation(target);
         break;
@@ -410,6 +414,18 @@ void Animator::Drive(const AnimationTrack& track, const glm::vec4& from, const g
         if (auto* tintable = node->GetComponent<Tintable>()) tintable->SetTintColor(glm::mix(from, to, weight));
         break;
     }
+}
+
+// Compared bit for bit, as the pose is.
+glm::quat Animator::Turn(const AnimationTrack& track, const glm::vec3& degrees) {
+    if (track.part < 0 || static_cast<size_t>(track.part) >= _parts.size()) return glm::quat(glm::radians(degrees));
+    Part& part = _parts[static_cast<size_t>(track.part)];
+    const auto bits = [](const glm::vec3& v) { return std::bit_cast<std::array<uint32_t, 3>>(v); };
+    if (part.turned && bits(part.degrees) == bits(degrees)) return part.turn;
+    part.degrees = degrees;
+    part.turn = glm::quat(glm::radians(degrees));
+    part.turned = true;
+    return part.turn;
 }
 
 glm::vec4 Animator::Current(const AnimationTrack& track) {

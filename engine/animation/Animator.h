@@ -16,6 +16,7 @@
 
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -110,6 +111,7 @@ private:
     Node* Resolve(const AnimationTrack& track);
     void Drive(const AnimationTrack& track, const glm::vec4& from, const glm::vec4& to, float weight);
     glm::vec4 Current(const AnimationTrack& track);
+    glm::quat Turn(const AnimationTrack& track, const glm::vec3& degrees);
 
     std::shared_ptr<const AnimatorController> _controller;
     std::string _loadedPath;
@@ -123,11 +125,16 @@ private:
     std::vector<glm::vec4> _snapshot;
     // Bumped by Play and by a new controller, so that a step can tell it was overtaken.
     uint32_t _plays = 0;
-    // The nodes of the controller's parts, as found, by a track's `part`; each was below this node while the hierarchy
-    // stood at `checked`.
+    // The nodes of the controller's parts, as found, by a track's `part`; each was below this node when its shape
+    // stood at `shape`, and is there still while it does.
     struct Part {
         Ref<Node> node;
-        uint64_t checked = 0;
+        Node* below = nullptr;
+        uint64_t shape = 0;
+        // The last turn set from Euler degrees: most parts hold theirs, and making one costs three sines and cosines.
+        glm::vec3 degrees{0};
+        glm::quat turn{1, 0, 0, 0};
+        bool turned = false;
     };
     std::vector<Part> _parts;
 };

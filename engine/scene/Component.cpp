@@ -24,6 +24,7 @@ bool Component::IsActiveAndEnabled() const { return !_destroyed && _enabled && _
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
+    _node->MarkShapeChanged();
     if (!_node->ActiveInHierarchy()) return;
     if (enabled) {
         RunCreated();
@@ -57,6 +58,7 @@ void Component::RunDestroyed() {
     if (_destroyed) return;
     RunDisabled();
     _destroyed = true;
+    _node->MarkShapeChanged();
     if (_created) OnDestroyed();
     Kill();
     _node->_scene->_componentsDirty = true;

@@ -10,7 +10,13 @@
 #include <algorithm>
 #include <cstring>
 
-Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) { ++_scene->_nodeCount; }
+namespace {
+uint64_t g_shapeClock = 0;
+}
+
+Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _shapeVersion(++g_shapeClock) {
+    ++_scene->_nodeCount;
+}
 
 Node::~Node() {
     --_scene->_nodeCount;
@@ -21,6 +27,7 @@ Node::~Node() {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    MarkShapeChanged();
     if (_destroying) return;
     UpdateActiveInHierarchy(!_parent || _parent->_activeInHierarchy);
 }
@@ -77,6 +84,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
         if (auto* type = ComponentRegistry::Instance().Find(std::type_index(typeid(*c)))) c->_type = type;
     }
     _components.push_back(std::move(component));
+    MarkShapeChanged();
     _scene->Register(*c);
     if (!_activeInHierarchy) return;
     c->RunCreated();
@@ -104,8 +112,6 @@ Component& Node::AddComponent(const ComponentType& type) {
 // models of many nodes: a set that changes nothing marks nothing, and a set on a node marked already leaves the nodes
 // below alone. Compared bit for bit, so that a -0 still replaces a 0.
 namespace {
-uint64_t g_hierarchyVersion = 0;
-
 template <class T>
 bool SameBits(const T& a, const T& b) {
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared, not the values
@@ -120,6 +126,12 @@ void Node::MarkPoseDirty() {
     _worldDirty = true;
     for (auto& child : _children)
         child->MarkPoseDirty();
+}
+
+void Node::MarkShapeChanged() {
+    const uint64_t version = ++g_shapeClock;
+    for (Node* n = this; n; n = n->_parent)
+        n->_shapeVersion = version;
 }
 
 void Node::SetLocalPosition(const glm::vec3& p) {
@@ -225,6 +237,7 @@ void Node::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(item));
     if (_parent) {
         _parent->RebuildChildView();
+        _parent->MarkShapeChanged();
     } else {
         _scene->RebuildRootView();
     }
@@ -246,6 +259,7 @@ std::unique_ptr<Node> Node::Detach() {
     list.erase(it);
     if (_parent) {
         _parent->RebuildChildView();
+        _parent->MarkShapeChanged();
     } else {
         _scene->RebuildRootView();
     }
@@ -260,11 +274,11 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     glm::vec3 worldScale = LossyScale();
     auto self = Detach();
     if (!self) return;
-    ++g_hierarchyVersion;
     _parent = parent;
     if (parent) {
         parent->_children.push_back(std::move(self));
         parent->RebuildChildView();
+        parent->MarkShapeChanged();
     } else {
         _scene->_roots.push_back(std::move(self));
         _scene->RebuildRootView();
@@ -279,8 +293,6 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     MarkPoseDirty();
     UpdateActiveInHierarchy(!_parent || _parent->_activeInHierarchy);
 }
-
-uint64_t Node::HierarchyVersion() { return g_hierarchyVersion; }
 
 bool Node::IsChildOf(const Node* ancestor) const {
     for (const Node* n = _parent; n; n = n->_parent)

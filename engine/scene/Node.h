@@ -77,10 +77,11 @@ public:
     // Moves the node under another (null: the scene root). Keeps the world pose when asked.
     void SetParent(Node* parent, bool keepWorldPose = true);
     bool IsChildOf(const Node* ancestor) const;
-    // Bumped whenever a node of any scene moves to another parent: while it stands, IsChildOf answers as before for
-    // every live node.
-    static uint64_t HierarchyVersion();
     Node* Root();
+    // Changes on this node and on every node above it whenever the subtree's shape changes: a node made, removed,
+    // moved or reordered in it, a node in it shown or hidden, a component in it added, enabled, disabled or destroyed.
+    // No two changes anywhere give the same value, so while it stands, what was gathered from the subtree holds.
+    uint64_t ShapeVersion() const { return _shapeVersion; }
 
     // Components
     template <class T, class... A>
@@ -154,6 +155,7 @@ private:
     void RunDisabled();
     void RunDestroyed();
     void MarkPoseDirty();
+    void MarkShapeChanged();
     void RebuildChildView();
     std::unique_ptr<Node> Detach();
 
@@ -171,6 +173,7 @@ private:
     mutable glm::mat4 _world{1};
     mutable bool _worldDirty = true;
     uint64_t _poseVersion = 0;
+    uint64_t _shapeVersion;
 
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;

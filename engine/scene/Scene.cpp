@@ -31,6 +31,7 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
         ref._parent = parent;
         parent->_children.push_back(std::move(node));
         parent->RebuildChildView();
+        parent->MarkShapeChanged();
         ref._activeInHierarchy = parent->_activeInHierarchy;
     } else {
         _roots.push_back(std::move(node));

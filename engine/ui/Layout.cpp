@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/base/Object.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CachedCast.h"
 #include "engine/ui/LayoutElement.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -42,10 +44,14 @@ LayoutSizes LayoutUtility::SizesOf(Node& node, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const Node& node) {
+    const LayoutElement* element = ElementOf(node);
+    return element && element->IsActiveAndEnabled() && element->IgnoreLayout;
+}
+
+const LayoutElement* LayoutUtility::ElementOf(const Node& node) {
     for (auto& c : node.Components())
-        if (auto* element = CachedCast<LayoutElement>(c.get()); element && c->IsAlive())
-            return element->IsActiveAndEnabled() && element->IgnoreLayout;
-    return false;
+        if (auto* element = CachedCast<LayoutElement>(c.get()); element && c->IsAlive()) return element;
+    return nullptr;
 }
 
 namespace {
@@ -135,28 +141,75 @@ void Snapshot(std::vector<Box>& boxes, const Node& node) {
 bool Unchanged(const std::vector<Box>& boxes) {
     return std::all_of(boxes.begin(), boxes.end(), [](const Box& box) { return box.Unchanged(); });
 }
-} // namespace
 
-void LayoutRebuilder::ForceRebuild(Node& root) {
-    PassLease pass;
-    Gather(*pass, root);
-    const std::vector<Entry>& entries = pass->entries;
+void LayOut(Pass& pass) {
+    const std::vector<Entry>& entries = pass.entries;
     UIFrameCache frames;
     for (int axis = 0; axis < 2; ++axis) {
         for (size_t i = entries.size(); i-- > 0;) {
             const size_t begin = i > 0 ? entries[i - 1].sourcesEnd : 0;
             for (size_t s = begin; s < entries[i].sourcesEnd; ++s)
-                pass->sources[s]->CalculateLayout(axis);
+                pass.sources[s]->CalculateLayout(axis);
         }
         size_t begin = 0;
         for (const Entry& e : entries) {
             for (size_t c = begin; c < e.controllersEnd; ++c) {
-                Snapshot(pass->boxes, *e.node);
-                pass->controllers[c]->SetLayout(axis);
+                Snapshot(pass.boxes, *e.node);
+                pass.controllers[c]->SetLayout(axis);
                 // It moved or sized boxes.
-                if (!Unchanged(pass->boxes)) UIFrameCache::Invalidate();
+                if (!Unchanged(pass.boxes)) UIFrameCache::Invalidate();
             }
             begin = e.controllersEnd;
         }
     }
+}
+
+// A screen's parts of the layout are the same from frame to frame until its shape changes, and finding them walks
+// every shown node and asks each of its components: most of a rebuild.
+struct KeptPass {
+    Ref<Node> root;
+    uint64_t shape = 0;
+    bool running = false;
+    Pass pass;
+};
+
+std::vector<std::unique_ptr<KeptPass>>& KeptPasses() {
+    static std::vector<std::unique_ptr<KeptPass>> kept;
+    return kept;
+}
+
+KeptPass& KeptPassOf(Node& root) {
+    auto& kept = KeptPasses();
+    std::erase_if(kept, [](const auto& k) { return !k->root && !k->running; });
+    for (auto& k : kept)
+        if (k->root.Raw() == &root && k->root) return *k;
+    kept.push_back(std::make_unique<KeptPass>());
+    kept.back()->root = Ref<Node>(root);
+    return *kept.back();
+}
+} // namespace
+
+void LayoutRebuilder::ForceRebuild(Node& root) {
+    PassLease pass;
+    Gather(*pass, root);
+    LayOut(*pass);
+}
+
+void LayoutRebuilder::Rebuild(Node& root) {
+    KeptPass& kept = KeptPassOf(root);
+    // A rebuild from inside its own rebuild finds its parts afresh.
+    if (kept.running) {
+        ForceRebuild(root);
+        return;
+    }
+    if (kept.shape != root.ShapeVersion()) {
+        kept.pass.entries.clear();
+        kept.pass.sources.clear();
+        kept.pass.controllers.clear();
+        Gather(kept.pass, root);
+        kept.shape = root.ShapeVersion();
+    }
+    kept.running = true;
+    LayOut(kept.pass);
+    kept.running = false;
 }

@@ -9,6 +9,7 @@
 // frame is laid out in that frame. ForceRebuild does it at once for code that reads the result straight away.
 #include <glm/glm.hpp>
 
+class LayoutElement;
 class Node;
 
 struct LayoutSizes {
@@ -45,10 +46,15 @@ public:
     static glm::vec2 PreferredSize(Node& node) { return {PreferredSize(node, 0), PreferredSize(node, 1)}; }
     // Left out of its parent's layout.
     static bool IgnoresLayout(const Node& node);
+    // The layout element that speaks for the node: its first, enabled or not. Null when it has none.
+    static const LayoutElement* ElementOf(const Node& node);
 };
 
 class LayoutRebuilder {
 public:
     // Lays out the node's subtree now.
     static void ForceRebuild(Node& root);
+    // The same for a root laid out every frame: what takes part in its layout is found again only once its shape has
+    // changed (Node::ShapeVersion).
+    static void Rebuild(Node& root);
 };

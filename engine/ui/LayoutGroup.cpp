@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIFrame.h"
 
 #include <algorithm>
@@ -12,13 +13,20 @@ REGISTER_COMPONENT(GridLayoutGroup)
 
 // The shared part
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> children;
-    for (Node* child : GetNode().Children()) {
-        if (!child->ActiveInHierarchy() || LayoutUtility::IgnoresLayout(*child)) continue;
-        if (auto* rt = FinalComponent<RectTransform>(*child); rt && rt->Enabled()) children.push_back(rt);
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
+    if (_candidatesShape != GetNode().ShapeVersion()) {
+        _candidates.clear();
+        for (Node* child : GetNode().Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            auto* rt = FinalComponent<RectTransform>(*child);
+            if (rt && rt->Enabled()) _candidates.push_back({rt, LayoutUtility::ElementOf(*child)});
+        }
+        _candidatesShape = GetNode().ShapeVersion();
     }
-    return children;
+    _laidOut.clear();
+    for (const Candidate& c : _candidates)
+        if (!c.element || !c.element->IsActiveAndEnabled() || !c.element->IgnoreLayout) _laidOut.push_back(c.box);
+    return _laidOut;
 }
 
 glm::vec2 LayoutGroup::OwnSize() const {
@@ -63,7 +71,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, in
 void HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) {
     const bool across = _vertical != (axis == 1); // children stand side by side across this axis
     float min = 0, preferred = 0, flexible = 0;
-    auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     for (RectTransform* child : children) {
         LayoutSizes s = ChildSizes(*child, axis);
         if (across) {
@@ -91,7 +99,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     const float size = OwnSize()[axis];
     const float inner = size - PaddingSum(axis);
     const float alignment = AlignmentOn(axis);
-    auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     if (across) {
         for (RectTransform* child : children) {
             LayoutSizes s = ChildSizes(*child, axis);
@@ -170,7 +178,7 @@ void GridLayoutGroup::CalculateLayout(int axis) {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-    auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     glm::ivec2 grid = Grid(static_cast<int>(children.size()));
     if (grid.x == 0) return;
     glm::vec2 used = glm::vec2(grid) * CellSize + glm::vec2(grid - 1) * Spacing;

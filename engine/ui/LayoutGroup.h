@@ -8,6 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 
+class LayoutElement;
+
+#include <cstdint>
 #include <vector>
 
 class LayoutGroup : public Component, public LayoutSource, public LayoutController {
@@ -18,8 +21,8 @@ public:
     LayoutSizes LayoutSizesFor(int axis) override { return _totals[axis]; }
 
 protected:
-    // The children that take part: active, with a box, not ignoring layout.
-    std::vector<RectTransform*> LaidOutChildren() const;
+    // The children that take part: active, with a box, not ignoring layout. Valid until the next call.
+    const std::vector<RectTransform*>& LaidOutChildren() const;
     glm::vec2 OwnSize() const;
     float PaddingStart(int axis) const { return axis == 0 ? Padding.x : Padding.z; }
     float PaddingSum(int axis) const { return axis == 0 ? Padding.x + Padding.y : Padding.z + Padding.w; }
@@ -30,6 +33,17 @@ protected:
     static void PlaceChild(RectTransform& child, int axis, float position, float size = -1);
 
     LayoutSizes _totals[2];
+
+private:
+    // Each pass asks for the children four times. Which children are shown with a box, and which layout element
+    // speaks for each, holds while the node's shape does; whether an element ignores layout is asked each time.
+    struct Candidate {
+        RectTransform* box;
+        const LayoutElement* element;
+    };
+    mutable std::vector<Candidate> _candidates;
+    mutable uint64_t _candidatesShape = 0;
+    mutable std::vector<RectTransform*> _laidOut;
 };
 BOOST_DESCRIBE_STRUCT(LayoutGroup, (Component), (Padding, ChildAlignment))
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/base/Time.h"
+#include "engine/ui/CachedCast.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 
@@ -12,9 +13,12 @@ bool Selectable::IsInteractable() const {
 
 bool Selectable::IsPressed() const { return _down && _inside && IsInteractable(); }
 
+// Every button asks it every frame: the table of casts answers without walking the class tree.
 Graphic* Selectable::Target() const {
     if (TargetGraphic) return TargetGraphic.Get();
-    return Get<Graphic>();
+    for (auto& c : GetNode().Components())
+        if (auto* graphic = CachedCast<Graphic>(c.get()); graphic && c->IsAlive()) return graphic;
+    return nullptr;
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
@@ -50,7 +54,7 @@ void Selectable::ApplyTransition(float step) {
         return;
     }
     if (Transition != SelectableTransition::SpriteSwap) return;
-    auto* image = dynamic_cast<UIImage*>(target);
+    auto* image = CachedCast<UIImage>(target);
     if (!image) return;
     const bool disabled = DisabledSprite && !IsInteractable();
     SpriteRef wanted = disabled ? DisabledSprite : pressed && PressedSprite ? PressedSprite : nullptr;

@@ -172,7 +172,7 @@ EventSystem& UISystem::Install(Scene& scene) {
 
 void UISystem::RebuildLayouts(Scene& scene) {
     for (Canvas* canvas : Canvas::InDrawingOrder(scene))
-        if (canvas->IsRoot()) LayoutRebuilder::ForceRebuild(canvas->GetNode());
+        if (canvas->IsRoot()) LayoutRebuilder::Rebuild(canvas->GetNode());
 }
 
 void UISystem::Draw(DrawList2D& list, Scene& scene) {

@@ -39,6 +39,50 @@ TEST_F(LayoutTest, ColumnStacksChildrenWithPaddingAndSpacing) {
     EXPECT_EQ(LayoutUtility::PreferredSize(column), glm::vec2(150, 30 + 60 + 5 + 80 + 40));
 }
 
+// A screen laid out every frame keeps what takes part in its layout until its tree changes: each change below must
+// show in the next layout, and so must a field that no change of the tree announces.
+TEST_F(LayoutTest, ScreenLaidOutEachFrameFollowsEveryChangeOfItsTree) {
+    Node& canvas = MakeCanvas("Screen");
+    Node& column = Box(canvas, "Column", {0, 0, 300, 400}, false);
+    auto& group = column.AddComponent<VerticalLayoutGroup>();
+    group.ControlChildHeight = true;
+    Node& a = Box(column, "A", {0, 0, 50, 0}, false);
+    a.AddComponent<LayoutElement>().PreferredHeight = 60;
+    Node& b = Box(column, "B", {0, 0, 50, 0}, false);
+    auto& bSizes = b.AddComponent<LayoutElement>();
+    bSizes.PreferredHeight = 80;
+    Node& other = Box(canvas, "Other", {0, 0, 50, 50}, false);
+    auto layOut = [&] { UISystem::RebuildLayouts(scene); };
+    layOut();
+    EXPECT_EQ(RectOf(b).y, 60);
+
+    a.SetActive(false);
+    layOut();
+    EXPECT_EQ(RectOf(b).y, 0) << "hidden";
+    a.SetActive(true);
+    a.GetComponent<LayoutElement>()->SetEnabled(false);
+    layOut();
+    EXPECT_EQ(RectOf(b).y, 0) << "its size switched off";
+    a.GetComponent<LayoutElement>()->SetEnabled(true);
+    b.SetAsFirstSibling();
+    layOut();
+    EXPECT_EQ(RectOf(a).y, 80) << "reordered";
+    bSizes.IgnoreLayout = true;
+    layOut();
+    EXPECT_EQ(RectOf(a).y, 0) << "left out by a field";
+    bSizes.IgnoreLayout = false;
+    Node& c = Box(column, "C", {0, 0, 50, 0}, false);
+    c.AddComponent<LayoutElement>().PreferredHeight = 10;
+    other.SetParent(&column, false);
+    layOut();
+    EXPECT_EQ(RectOf(c).y, 140) << "added";
+    EXPECT_EQ(RectOf(other).y, 150) << "moved in";
+    scene.DestroyImmediate(&b);
+    layOut();
+    EXPECT_EQ(RectOf(a).y, 0) << "destroyed";
+    EXPECT_EQ(RectOf(c).y, 60);
+}
+
 TEST_F(LayoutTest, RowSharesSpareRoomByFlexibleSize) {
     Node& canvas = MakeCanvas("Screen");
     Node& row = Box(canvas, "Row", {0, 0, 400, 100}, false);
