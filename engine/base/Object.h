@@ -35,9 +35,14 @@ protected:
     void Kill();
 
 private:
+    // Most objects never own anything, and a scene holds tens of thousands of them: the list is made on first use.
+    struct OwnedItems {
+        std::vector<std::shared_ptr<Disposable>> items;
+        size_t compactAt = 16;
+    };
+
     std::shared_ptr<Lifeline> _life;
-    std::vector<std::shared_ptr<Disposable>> _owned;
-    size_t _compactAt = 16;
+    std::unique_ptr<OwnedItems> _owned;
 };
 
 // A checked handle. Compare handles, never raw pointers kept across frames.

@@ -109,17 +109,18 @@ void FrameLoop::RunOneFrame() {
     _lastEndUtc = clock.UtcTicks();
 }
 
-// A map torn down frees tens of thousands of nodes at once. The allocator would keep that memory for the process;
-// once a second, when that many nodes have been freed since the last time, the lot goes back to the system. The count
-// of nodes says it for nothing, where asking the allocator walks every free block of a heap that old maps left full of
-// holes: most of a millisecond.
+// A map torn down frees tens of thousands of nodes at once, and one built leaves behind the scratch of its loading.
+// The allocator would keep that memory for the process; at the end of a frame in which that many nodes have been made
+// or freed since the last time, the lot goes back to the system. The count of nodes says it for nothing, where asking
+// the allocator walks every free block of a heap that old maps left full of holes: most of a millisecond.
 void FrameLoop::HandBackFreedMemory() {
 #ifdef __GLIBC__
-    constexpr int64_t Every = 60;
     constexpr uint64_t ManyNodes = 10000;
-    if (_frames % Every != 0 || _scene.FreedNodes() < _freedAtHandBack + ManyNodes) return;
+    // Each node made counts once and each node freed twice: it was made before.
+    const uint64_t turnover = _scene.NodeCount() + 2 * _scene.FreedNodes();
+    if (turnover < _turnoverAtHandBack + ManyNodes) return;
     malloc_trim(0);
-    _freedAtHandBack = _scene.FreedNodes();
+    _turnoverAtHandBack = turnover;
 #endif
 }
 

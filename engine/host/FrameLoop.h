@@ -59,5 +59,5 @@ private:
     double _lastEnd = 0;
     int64_t _lastEndUtc = 0;
     double _workMicros = 0;
-    uint64_t _freedAtHandBack = 0; // the scene's freed nodes when memory was last handed back
+    uint64_t _turnoverAtHandBack = 0; // nodes made and freed by the scene when memory was last handed back
 };

@@ -37,16 +37,20 @@ struct AtlasState {
     std::vector<Font*> fonts;
 };
 
+Image Coverage(int size) {
+    Image image;
+    image.width = image.height = size;
+    image.channels = 1;
+    image.pixels.assign(static_cast<size_t>(size) * size, 0);
+    return image;
+}
+
 // Never destroyed: fonts held by other statics may still reach it while the program exits.
 AtlasState& TheAtlas() {
     static AtlasState& atlas = *new AtlasState;
     if (!atlas.texture) {
-        Image image;
-        image.width = image.height = atlas.size = StartSize;
-        image.pixels.assign(static_cast<size_t>(StartSize) * StartSize * 4, 0);
-        for (size_t i = 0; i < image.pixels.size(); i += 4)
-            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
-        atlas.texture = std::make_shared<Texture>(std::move(image), true);
+        atlas.size = StartSize;
+        atlas.texture = std::make_shared<Texture>(Coverage(StartSize), true);
     }
     return atlas;
 }
@@ -105,14 +109,10 @@ bool Font::Place(const uint8_t* buffer, int w, int h, int pitch, glm::ivec2& at)
         if (atlas.size >= MaxSize) return false;
         int old = atlas.size, grown = old * 2;
         const Image& before = atlas.texture->Pixels();
-        Image image;
-        image.width = image.height = grown;
-        image.pixels.assign(static_cast<size_t>(grown) * grown * 4, 0);
-        for (size_t i = 0; i < image.pixels.size(); i += 4)
-            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
+        Image image = Coverage(grown);
         for (int row = 0; row < old; ++row)
-            std::memcpy(&image.pixels[static_cast<size_t>(row) * grown * 4],
-                        &before.pixels[static_cast<size_t>(row) * old * 4], static_cast<size_t>(old) * 4);
+            std::memcpy(&image.pixels[static_cast<size_t>(row) * grown], &before.pixels[static_cast<size_t>(row) * old],
+                        static_cast<size_t>(old));
         atlas.texture->Update(std::move(image));
         atlas.size = grown;
         ++atlas.version;
@@ -123,9 +123,7 @@ bool Font::Place(const uint8_t* buffer, int w, int h, int pitch, glm::ivec2& at)
     Image& pixels = atlas.texture->EditPixels(at.y, h);
     for (int row = 0; row < h; ++row) {
         const uint8_t* src = buffer + static_cast<ptrdiff_t>(row) * pitch;
-        uint8_t* dst = &pixels.pixels[(static_cast<size_t>(at.y + row) * atlas.size + at.x) * 4];
-        for (int col = 0; col < w; ++col)
-            dst[col * 4 + 3] = src[col];
+        std::memcpy(&pixels.pixels[static_cast<size_t>(at.y + row) * atlas.size + at.x], src, static_cast<size_t>(w));
     }
     atlas.x += w + Padding;
     atlas.rowHeight = std::max(atlas.rowHeight, h);

@@ -2,7 +2,8 @@
 // The type face, rasterised with FreeType at the pixel size actually drawn, so that text is sharp at any window size.
 // Every font shares one glyph atlas, so that a screen's labels of all weights draw together. Needs no window.
 //
-// Glyph coverage is kept in the atlas's alpha with white colour: draw glyph quads as alpha masks, tinted.
+// The atlas keeps glyph coverage alone, one byte a pixel, and is sampled as white with that alpha: draw glyph quads as
+// alpha masks, tinted.
 #include "engine/render/Texture.h"
 
 #include <glm/glm.hpp>

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 
 REGISTER_COMPONENT(MeshRenderer)
@@ -24,6 +25,12 @@ struct KeyBits {
         return hash * 4u + (key.smooth ? 1u : 0u) + (key.coarse ? 2u : 0u) + static_cast<size_t>(key.pivot) * 8u;
     }
 };
+
+// The few material names in use, each held once.
+const std::string& KeptName(const std::string& name) {
+    static std::set<std::string, std::less<>> names;
+    return *names.insert(name).first;
+}
 } // namespace
 
 // Parts repeat in every copy of a model, so most renderers find theirs here. An entry lasts while a renderer holds it;
@@ -59,9 +66,9 @@ void MeshRenderer::SetMaterial(std::shared_ptr<::Material> material) {
 std::shared_ptr<::Material> MeshRenderer::CurrentMaterial() const {
     if (_replaced && _replaced->material) return _replaced->material;
     if (Material.empty()) return ::Material::Default();
-    if (_namedFor != Material) {
+    if (!_namedFor || *_namedFor != Material) {
         _named = MaterialLibrary::Get(Material);
-        _namedFor = Material;
+        _namedFor = &KeptName(Material);
     }
     return _named ? _named : ::Material::Default();
 }

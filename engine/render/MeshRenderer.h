@@ -71,7 +71,8 @@ private:
 
     std::unique_ptr<Replaced> _replaced;
     mutable std::shared_ptr<::Material> _named;
-    mutable std::string _namedFor;
+    // The name _named was looked up by, kept once for all renderers; null before the first look-up.
+    mutable const std::string* _namedFor = nullptr;
     std::shared_ptr<const SharedDraw> _shared;
 };
 BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component),

@@ -51,7 +51,7 @@ void RenderQueue::Clear() {
 
 Drawable3D::Drawable3D() {
     auto& all = Registry();
-    _index = all.size();
+    _index = static_cast<uint32_t>(all.size());
     all.push_back(this);
 }
 

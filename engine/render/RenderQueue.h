@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -104,7 +105,7 @@ public:
     const Component* AsComponent() const;
 
 private:
-    size_t _index = 0;
-    mutable const Component* _component = nullptr;
+    uint32_t _index = 0;
     mutable bool _resolved = false;
+    mutable const Component* _component = nullptr;
 };

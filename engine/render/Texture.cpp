@@ -32,9 +32,11 @@ SDL_Surface* ReadSurface(const std::string& path, float scale) {
 }
 
 std::vector<uint8_t> Premultiplied(const Image& image, int fromRow, int toRow) {
-    size_t stride = static_cast<size_t>(image.width) * 4;
+    size_t stride = static_cast<size_t>(image.width) * image.channels;
     std::vector<uint8_t> out(image.pixels.begin() + static_cast<ptrdiff_t>(fromRow * stride),
                              image.pixels.begin() + static_cast<ptrdiff_t>(toRow * stride));
+    // Coverage of white is its own premultiplied colour.
+    if (image.channels != 4) return out;
     for (size_t i = 0; i + 3 < out.size(); i += 4) {
         unsigned a = out[i + 3];
         if (a == 255) continue;
@@ -67,6 +69,12 @@ Image Image::Load(const std::string& path, float scale) {
 
 bool Image::SavePng(const std::string& path) const {
     if (Empty()) return false;
+    if (channels == 1) {
+        Image white{width, height, 4, std::vector<uint8_t>(pixels.size() * 4, 255)};
+        for (size_t i = 0; i < pixels.size(); ++i)
+            white.pixels[i * 4 + 3] = pixels[i];
+        return white.SavePng(path);
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) return false;
@@ -188,13 +196,20 @@ void Texture::Upload() {
     Develop();
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool coverage = _image.channels == 1;
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
     if (_dirty) {
         std::vector<uint8_t> pixels = Premultiplied(_image, 0, _height);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, _width, _height, 0, format, GL_UNSIGNED_BYTE,
                      pixels.empty() ? nullptr : pixels.data());
+        // Coverage is sampled as white premultiplied by it: every channel reads the one stored.
+        if (coverage)
+            for (GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     } else {
         std::vector<uint8_t> pixels = Premultiplied(_image, _dirtyFrom, _dirtyTo);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, _width, _dirtyTo - _dirtyFrom, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, _width, _dirtyTo - _dirtyFrom, format, GL_UNSIGNED_BYTE,
                         pixels.data());
     }
     _dirty = false;

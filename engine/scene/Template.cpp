@@ -226,6 +226,28 @@ bool ParseBool(std::string_view text, bool& out) {
     return false;
 }
 
+// The index of the first child of that name, or the count of children.
+size_t ChildNamed(const TemplateChildren& children, std::string_view name) {
+    size_t i = 0;
+    while (i < children.size() && children[i].name != name)
+        ++i;
+    return i;
+}
+
+// The descendant at a path of names joined by "/"; `step` goes from a node to its child at an index.
+template <class N, class Step>
+N* Follow(N* node, std::string_view path, Step step) {
+    while (!path.empty() && node) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (name.empty()) continue;
+        size_t i = ChildNamed(node->children, name);
+        node = i == node->children.size() ? nullptr : step(*node, i);
+    }
+    return node;
+}
+
 // A node among the ancestors' records, for checking references while the file is read.
 const TemplateNode* ResolveRecord(std::vector<const TemplateNode*> at, std::string_view path) {
     if (path.starts_with('/')) {
@@ -242,10 +264,10 @@ const TemplateNode* ResolveRecord(std::vector<const TemplateNode*> at, std::stri
             at.pop_back();
             continue;
         }
-        auto& children = at.back()->children;
-        auto it = std::find_if(children.begin(), children.end(), [&](auto& c) { return c.name == name; });
-        if (it == children.end()) return nullptr;
-        at.push_back(&*it);
+        const TemplateChildren& children = at.back()->children;
+        size_t i = ChildNamed(children, name);
+        if (i == children.size()) return nullptr;
+        at.push_back(&children[i]);
     }
     return at.back();
 }
@@ -272,17 +294,22 @@ std::string RelativeToHolder(std::string_view text, size_t depth) {
 
 std::string TemplateSource::Where() const { return fmt::format("{}:{}", file ? *file : std::string("?"), line); }
 
-TemplateNode* TemplateNode::Find(std::string_view path) {
-    TemplateNode* node = this;
-    while (!path.empty() && node) {
-        size_t slash = path.find('/');
-        std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (name.empty()) continue;
-        auto it = std::find_if(node->children.begin(), node->children.end(), [&](auto& c) { return c.name == name; });
-        node = it == node->children.end() ? nullptr : &*it;
-    }
-    return node;
+void TemplateChildren::push_back(TemplateNode node) {
+    _items.push_back(std::make_shared<TemplateNode>(std::move(node)));
+}
+
+TemplateNode& TemplateChildren::Edit(size_t index) {
+    std::shared_ptr<TemplateNode>& item = _items[index];
+    if (item.use_count() > 1) item = std::make_shared<TemplateNode>(*item);
+    return *item;
+}
+
+const TemplateNode* TemplateNode::Find(std::string_view path) const {
+    return Follow(this, path, [](const TemplateNode& node, size_t i) { return &node.children[i]; });
+}
+
+TemplateNode* TemplateNode::Edit(std::string_view path) {
+    return Follow(this, path, [](TemplateNode& node, size_t i) { return &node.children.Edit(i); });
 }
 
 size_t TemplateNode::CountNodes() const {
@@ -517,7 +544,7 @@ void TemplateParser::ParseComponent(const pugi::xml_node& element, TemplateNode&
 void TemplateParser::ApplyOverride(const pugi::xml_node& element, TemplateNode& root) {
     TemplateSource where = At(element);
     std::string path = element.attribute("path") ? Text(element.attribute("path"), where) : std::string();
-    TemplateNode* target = root.Find(path);
+    TemplateNode* target = root.Edit(path);
     if (!target) return Fail(where, fmt::format("no node '{}' to override", path));
     auto componentAttribute = element.attribute("Component");
     if (!componentAttribute) {
@@ -603,8 +630,9 @@ void TemplateParser::Check(TemplateNode& node, std::vector<const TemplateNode*>&
             }
         }
     }
-    for (auto& child : node.children)
-        Check(child, chain);
+    // A child still shared with an included template holds only values of other files, checked when those were read.
+    for (size_t i = 0; i < node.children.size(); ++i)
+        if (node.children.Owns(i)) Check(node.children.Edit(i), chain);
     chain.pop_back();
 }
 

@@ -29,6 +29,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +57,53 @@ struct TemplateComponent {
     TemplateSource source;
 };
 
+struct TemplateNode;
+
+// The children of a template node, in order. A copy shares the children's records with the original until one is
+// edited, so that a part included many times, or by many templates, is held once.
+class TemplateChildren {
+    using Items = std::vector<std::shared_ptr<TemplateNode>>;
+
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TemplateNode;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const TemplateNode*;
+        using reference = const TemplateNode&;
+
+        Iterator() = default;
+        explicit Iterator(Items::const_iterator at) : _at(at) {}
+        const TemplateNode& operator*() const { return **_at; }
+        const TemplateNode* operator->() const { return _at->get(); }
+        Iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        Iterator operator++(int) { return Iterator(_at++); }
+        bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+        Items::const_iterator _at;
+    };
+
+    Iterator begin() const { return Iterator(_items.begin()); }
+    Iterator end() const { return Iterator(_items.end()); }
+    size_t size() const { return _items.size(); }
+    bool empty() const { return _items.empty(); }
+    const TemplateNode& operator[](size_t index) const { return *_items[index]; }
+
+    void push_back(TemplateNode node);
+    // The child to change: copied first when another record still shares it.
+    TemplateNode& Edit(size_t index);
+    // False while another record shares the child, which then holds only what other files wrote.
+    bool Owns(size_t index) const { return _items[index].use_count() == 1; }
+
+private:
+    Items _items;
+};
+
 struct TemplateNode {
     std::string name;
     std::string tag;
@@ -64,12 +113,13 @@ struct TemplateNode {
     glm::quat rotation{1, 0, 0, 0};
     glm::vec3 scale{1};
     std::vector<TemplateComponent> components;
-    std::vector<TemplateNode> children;
+    TemplateChildren children;
     TemplateSource source;
 
     // A descendant by a path of names joined by "/"; this node for an empty path.
-    TemplateNode* Find(std::string_view path);
-    const TemplateNode* Find(std::string_view path) const { return const_cast<TemplateNode*>(this)->Find(path); }
+    const TemplateNode* Find(std::string_view path) const;
+    // The same descendant, to change: the records on the way that are shared are copied first.
+    TemplateNode* Edit(std::string_view path);
     size_t CountNodes() const;
 };
 

@@ -11,7 +11,7 @@ int Coverage(const Glyph& glyph) {
     int sum = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            sum += atlas.pixels[(static_cast<size_t>(y) * atlas.width + x) * 4 + 3];
+            sum += atlas.pixels[static_cast<size_t>(y) * atlas.width + x];
     return sum;
 }
 } // namespace
@@ -36,7 +36,7 @@ TEST(FontTest, GlyphsAreRasterisedAtTheSizeDrawn) {
     EXPECT_NEAR(font->LineHeight(40) / font->LineHeight(20), 2.0f, 0.1f);
     EXPECT_GT(font->Ascender(20), 0);
     EXPECT_LT(font->Descender(20), 0);
-    EXPECT_GT(Coverage(small), 255 * 20) << "the shape is in the atlas's alpha";
+    EXPECT_GT(Coverage(small), 255 * 20) << "the shape is in the atlas";
     const Glyph& space = font->GetGlyph(U' ', 20);
     EXPECT_GT(space.advance, 0);
     EXPECT_EQ(space.size, glm::vec2(0));

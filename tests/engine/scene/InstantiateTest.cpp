@@ -169,6 +169,15 @@ TEST_F(InstantiateTest, IncludeOverrideAndRepeatBuildTheTree) {
     EXPECT_EQ(link->Target.Get(), red->Find("Lid"));
     EXPECT_EQ(link->Brush.Get(), plain->Find("Body")->GetComponent<Paint>());
     EXPECT_TRUE(errors.empty());
+
+    // The yard shares the crate's records: its overrides changed its own copies, never the crate or the other include.
+    EXPECT_EQ(red->Find("Body")->GetComponent<Paint>()->Weight, 3);
+    EXPECT_TRUE(plain->Find("Lid")->ActiveSelf());
+    Ref<Node> crate = Instantiate("Tests/Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->Find("Body")->GetComponent<Paint>()->Color.r, 0xB9 / 255.0f);
+    EXPECT_EQ(crate->Find("Body")->GetComponent<Paint>()->Weight, 3);
+    EXPECT_TRUE(crate->Find("Lid")->ActiveSelf());
 }
 
 TEST_F(InstantiateTest, ErrorsNameFileAndLineAndTheRestStillLoads) {
