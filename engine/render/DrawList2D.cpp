@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -25,6 +26,20 @@ bool Reaches(const glm::vec4& clip, const Points& points, PositionOf positionOf)
     return hi.x > std::floor(clip.x) && hi.y > std::floor(clip.y) && lo.x < std::ceil(clip.x + clip.z) &&
            lo.y < std::ceil(clip.y + clip.w);
 }
+
+bool Within(const glm::vec4& rect, glm::ivec2 screen) {
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.z >= static_cast<float>(screen.x) &&
+           rect.y + rect.w >= static_cast<float>(screen.y);
+}
+
+// A plain colour without transparency over an upright rectangle that holds the whole screen.
+bool CoversScreen(const glm::vec2 corners[4], const std::shared_ptr<Texture>& texture, const glm::vec4& color,
+                  const glm::vec4& clip, glm::ivec2 screen) {
+    if (texture || color.a < 1 || !Within(clip, screen)) return false;
+    const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+                         corners[3].x == corners[0].x;
+    return upright && Within({corners[0], corners[2] - corners[0]}, screen);
+}
 } // namespace
 
 void DrawList2D::Clear() {
@@ -32,6 +47,19 @@ void DrawList2D::Clear() {
     _indices.clear();
     _batches.clear();
     _clips.clear();
+    _covered = glm::ivec2(0);
+}
+
+bool DrawList2D::SameAs(const DrawList2D& other) const {
+    auto sameBatch = [](const Batch2D& a, const Batch2D& b) {
+        return a.texture == b.texture && a.clip == b.clip && a.firstIndex == b.firstIndex &&
+               a.indexCount == b.indexCount && a.alphaMask == b.alphaMask;
+    };
+    // Byte for byte: a vertex that merely looks the same is drawn again, which is always safe.
+    return _covered == other._covered && _indices == other._indices &&
+           std::equal(_batches.begin(), _batches.end(), other._batches.begin(), other._batches.end(), sameBatch) &&
+           _vertices.size() == other._vertices.size() &&
+           std::memcmp(_vertices.data(), other._vertices.data(), _vertices.size() * sizeof(Vertex2D)) == 0;
 }
 
 glm::vec4 DrawList2D::CurrentClip() const {
@@ -66,6 +94,13 @@ void DrawList2D::AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const 
     glm::vec4 clip = CurrentClip();
     if (clip.z <= 0 || clip.w <= 0) return;
     if (!Reaches(clip, std::span(corners, 4), [](const glm::vec2& p) { return p; })) return;
+    const glm::ivec2 screen(Screen::Width(), Screen::Height());
+    if (CoversScreen(corners, texture, color, clip, screen)) {
+        _vertices.clear();
+        _indices.clear();
+        _batches.clear();
+        _covered = screen;
+    }
     Batch2D& batch = BatchFor(texture, alphaMask);
     auto base = static_cast<uint32_t>(_vertices.size());
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};

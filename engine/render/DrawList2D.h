@@ -14,6 +14,11 @@ struct Vertex2D {
     glm::vec2 uv;
     glm::vec4 color;
     float grey = 0; // 0 keeps the colour, 1 turns it grey
+    // A rounded rectangle whose edge is worked out for each pixel, so that a card is one quad at any radius; uv is
+    // then the point's offset from the rectangle's centre, in its own units. xy: the half extents less the radius;
+    // z: the radius and the soft edge's reach beyond it; w: the width over which the edge fades, 0 for none (the colour
+    // as it is). See RoundedBox.
+    glm::vec4 box{0};
 };
 
 struct Batch2D {
@@ -32,7 +37,8 @@ public:
     void PopClip();
     glm::vec4 CurrentClip() const;
 
-    // Corners clockwise from the top left.
+    // Corners clockwise from the top left. A plain opaque quad over the whole screen hides all that came before it,
+    // which is then left out.
     void AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const std::shared_ptr<Texture>& texture,
                  const glm::vec4& color, float grey = 0, bool alphaMask = false);
     void AddRect(const glm::vec4& rect, const glm::vec4& color);
@@ -43,6 +49,11 @@ public:
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch2D>& Batches() const { return _batches; }
 
+    // Whether the list hides all of a screen of that size, so that nothing drawn under it shows.
+    bool Covers(int width, int height) const { return _covered == glm::ivec2(width, height); }
+    // The same triangles, textures and clips; the textures' pixels are not compared.
+    bool SameAs(const DrawList2D& other) const;
+
 private:
     Batch2D& BatchFor(const std::shared_ptr<Texture>& texture, bool alphaMask);
 
@@ -50,4 +61,5 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<Batch2D> _batches;
     std::vector<glm::vec4> _clips;
+    glm::ivec2 _covered{0}; // the screen size a quad covered, none when zero
 };

@@ -87,6 +87,9 @@ struct State {
     RenderQueue queue;
     std::vector<Instance> instances;
     std::vector<MeshBatch> batches;
+    // The interface of the last frame, while it hid the whole screen: its picture is still in the resolve buffer.
+    DrawList2D shown;
+    bool kept = false;
 };
 
 State& S() {
@@ -202,6 +205,8 @@ void MakeStreams() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, grey)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, box)));
     glBindVertexArray(0);
 }
 
@@ -637,6 +642,30 @@ void Resolve(const Canvas& canvas, GLuint to) {
     glBlitFramebuffer(0, 0, canvas.width, canvas.height, 0, 0, canvas.width, canvas.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
+
+bool DrawsIntoTexture(const std::vector<Camera*>& cameras) {
+    return std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) { return camera->Target != nullptr; });
+}
+
+// A loading card or a full screen stands still for many frames; the picture it left is then shown again rather
+// than drawn anew. Only when nothing could have changed it: the same list over the whole screen, no texture of it
+// changed, and no camera drawing into a texture that the list might show.
+bool ShowsAsBefore(const DrawList2D& overlay, const std::vector<Camera*>& cameras, int width, int height) {
+    const State& s = S();
+    if (!s.kept || s.resolveWidth != width || s.resolveHeight != height || !overlay.Covers(width, height) ||
+        DrawsIntoTexture(cameras))
+        return false;
+    for (const Batch2D& batch : overlay.Batches())
+        if (batch.texture && batch.texture->PendingUpload()) return false;
+    return overlay.SameAs(s.shown);
+}
+
+void ShowResolved(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, S().resolveFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 } // namespace
 
 bool Renderer::Init(int msaaSamples) {
@@ -683,6 +712,8 @@ void Renderer::Shutdown() {
     glDeleteRenderbuffers(1, &s.resolveColor);
     s.white.reset();
     s.queue.Clear();
+    s.shown.Clear();
+    s.kept = false;
     s.ready = false;
     GlDevice::End();
 }
@@ -692,8 +723,11 @@ bool Renderer::IsReady() { return S().ready; }
 void Renderer::Render(Scene& scene, const DrawList2D& overlay, int width, int height) {
     State& s = S();
     if (!s.ready || width <= 0 || height <= 0) return;
-    s.stats = {};
     std::vector<Camera*> cameras = CamerasOf(scene);
+    if (ShowsAsBefore(overlay, cameras, width, height)) return ShowResolved(width, height);
+    s.stats = {};
+    // Under an interface that hides the whole screen, only the cameras that draw into textures have work to do.
+    const bool covered = overlay.Covers(width, height);
     for (Camera* camera : cameras) {
         if (!camera->Target) continue;
         Texture& target = *camera->Target;
@@ -712,16 +746,15 @@ void Renderer::Render(Scene& scene, const DrawList2D& overlay, int width, int he
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : cameras)
-        if (!camera->Target) RenderCamera(scene, *camera, canvas.framebuffer, width, height, false);
+        if (!camera->Target && !covered) RenderCamera(scene, *camera, canvas.framebuffer, width, height, false);
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
     glViewport(0, 0, width, height);
     DrawOverlay(overlay, width, height);
     Resolve(canvas, s.resolveFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ShowResolved(width, height);
     s.queue.Clear();
+    s.kept = covered && !DrawsIntoTexture(cameras);
+    if (s.kept) s.shown = overlay;
 }
 
 Image Renderer::ReadPixels() {

@@ -4,7 +4,9 @@
 //
 // A frame draws every enabled camera of the scene by Depth: cameras with a Target first into their textures, then the
 // ones on screen, then the interface's DrawList2D on top. The world and the interface go through one multisampled
-// buffer that is resolved into the default framebuffer, so edges are smooth in a window and off-screen alike.
+// buffer that is resolved into the default framebuffer, so edges are smooth in a window and off-screen alike. An
+// interface that hides the whole screen leaves out the screen's cameras under it, and while it stays just as it was,
+// the last picture is shown again.
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Texture.h"
 

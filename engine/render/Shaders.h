@@ -154,23 +154,27 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aGrey;
+layout(location = 4) in vec4 aBox;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out float vGrey;
+out vec4 vBox;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vGrey = aGrey;
+    vBox = aBox;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
 inline constexpr const char* OverlayFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+in highp vec2 vUv;
 in vec4 vColor;
 in float vGrey;
+in highp vec4 vBox;
 uniform sampler2D uTexture;
 uniform int uAlphaMask;
 out vec4 fragColor;
@@ -178,6 +182,12 @@ void main() {
     vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
     vec4 texel = texture(uTexture, vUv);
     vec4 color = uAlphaMask == 1 ? tint * texel.a : tint * texel;
+    if (vBox.w > 0.0) {
+        // A rounded rectangle: opaque up to the inner side of its edge, clear beyond the outer one.
+        highp vec2 q = abs(vUv) - vBox.xy;
+        highp float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vBox.z;
+        color *= clamp(-outside / vBox.w, 0.0, 1.0);
+    }
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
     color.rgb = mix(color.rgb, vec3(grey), clamp(vGrey, 0.0, 1.0));
     fragColor = color;

@@ -13,7 +13,9 @@
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels; // RGBA, top row first
+    // 4: RGBA. 1: coverage alone, the alpha of white, as for glyphs: a quarter of the memory.
+    int channels = 4;
+    std::vector<uint8_t> pixels; // top row first
 
     bool Empty() const { return width <= 0 || height <= 0; }
     // PNG or SVG. An SVG is rasterised at `scale` times its own size. Empty when the file cannot be read.
@@ -41,6 +43,8 @@ public:
     // rows said to change.
     Image& EditPixels();
     Image& EditPixels(int firstRow, int rowCount);
+    // Whether the next draw sends pixels to the device: new ones, changed ones, or a target's that a camera draws.
+    bool PendingUpload() const { return _dirty || _dirtyTo > _dirtyFrom; }
 
     // A picture of the asset folder (PNG or SVG, the path without extension), loaded once. An SVG is rasterised at
     // `scale` times its own size. Null when there is none.

@@ -78,22 +78,28 @@ Image PictureEffects::Halve(const Image& image) {
 
 void PictureEffects::Outline(Image& image, float width, const glm::vec4& color) {
     if (width <= 0 || image.Empty()) return;
-    int reach = static_cast<int>(std::ceil(width));
-    std::vector<float> ring(static_cast<size_t>(image.width) * image.height, 0);
+    const int reach = static_cast<int>(std::ceil(width));
+    const int side = 2 * reach + 1;
+    // How much each neighbour within reach lends, by its offset: the same for every pixel, so worked out once.
+    std::vector<float> edges(static_cast<size_t>(side) * side);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            edges[static_cast<size_t>(dy + reach) * side + dx + reach] =
+                std::clamp(width + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
+    std::vector<float> alpha(static_cast<size_t>(image.width) * image.height);
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = image.pixels[i * 4 + 3] / 255.0f;
+    std::vector<float> ring(alpha.size(), 0);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
-            if (AlphaAt(image, x, y) >= 1) continue; // hidden under the picture anyway
+            if (alpha[static_cast<size_t>(y) * image.width + x] >= 1) continue; // hidden under the picture anyway
+            const int left = std::max(-reach, -x), right = std::min(reach, image.width - 1 - x);
             float most = 0;
-            for (int dy = -reach; dy <= reach && most < 1; ++dy) {
-                int sy = y + dy;
-                if (sy < 0 || sy >= image.height) continue;
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    int sx = x + dx;
-                    if (sx < 0 || sx >= image.width) continue;
-                    float edge = std::clamp(width + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)),
-                                            0.0f, 1.0f);
-                    most = std::max(most, AlphaAt(image, sx, sy) * edge);
-                }
+            for (int dy = std::max(-reach, -y); dy <= reach && y + dy < image.height && most < 1; ++dy) {
+                const float* row = &alpha[static_cast<size_t>(y + dy) * image.width + x];
+                const float* edge = &edges[static_cast<size_t>(dy + reach) * side + reach];
+                for (int dx = left; dx <= right; ++dx)
+                    most = std::max(most, row[dx] * edge[dx]);
             }
             ring[static_cast<size_t>(y) * image.width + x] = most;
         }

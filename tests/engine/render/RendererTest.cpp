@@ -165,6 +165,46 @@ TEST_F(RendererTest, GlyphsDrawAsTintedAlphaMasks) {
     EXPECT_LT(yellow, area * 0.8f) << "between the strokes the world shows through";
 }
 
+// The card of a loading screen: a sky over the whole screen, a picture and a bar that fills.
+TEST_F(RendererTest, AScreenThatHidesTheWorldIsDrawnAgainOnlyWhenItChanges) {
+    Screen::SetSize(W, H);
+    Image red;
+    red.width = red.height = 1;
+    red.pixels = {255, 0, 0, 255};
+    auto picture = std::make_shared<Texture>(red);
+    auto card = [&](float bar, float skyAlpha = 1) {
+        DrawList2D overlay;
+        overlay.AddRect({0, 0, 40, 40}, {1, 0, 1, 1});
+        overlay.AddRect({0, 0, W, H}, {0.2f, 0.4f, 0.8f, skyAlpha});
+        overlay.AddQuad(std::array<glm::vec2, 4>{{{100, 100}, {140, 100}, {140, 140}, {100, 140}}}.data(), {0, 0, 1, 1},
+                        picture, {1, 1, 1, 1});
+        overlay.AddRect({10, 10, bar, 10}, {1, 1, 0, 1});
+        return overlay;
+    };
+    auto at = [](const Image& image, glm::vec2 point) { return glm::round(Pixel(image, point) * 255.0f); };
+    const glm::vec3 sky(51, 102, 204), yellow(255, 255, 0);
+
+    DrawList2D first = card(20);
+    EXPECT_TRUE(first.Covers(W, H));
+    EXPECT_EQ(first.Vertices().size(), 12u) << "what the sky hides is left out";
+    const Image drawn = Draw(first);
+    EXPECT_EQ(Renderer::Stats().cameras, 0) << "the world under the sky is not drawn";
+    EXPECT_EQ(at(drawn, At({0, 0.5f, 0})), sky);
+    EXPECT_EQ(Draw(card(20)).pixels, drawn.pixels);
+
+    const Image filled = Draw(card(40));
+    EXPECT_EQ(at(filled, {45, 15}), yellow) << "a bar that moved is drawn where it is now";
+    Image green = red;
+    green.pixels = {0, 255, 0, 255};
+    picture->EditPixels() = green;
+    EXPECT_EQ(at(Draw(card(40)), {120, 120}), glm::vec3(0, 255, 0)) << "a picture whose pixels changed";
+
+    DrawList2D halfClear = card(40, 0.5f);
+    EXPECT_FALSE(halfClear.Covers(W, H));
+    Draw(halfClear);
+    EXPECT_EQ(Renderer::Stats().cameras, 1) << "the world shows through a sky that is not opaque";
+}
+
 TEST_F(RendererTest, MirroredPartsStayRightSideOut) {
     Screen::SetSize(W, H);
     glm::vec2 top = At({0, 1, 0}), side = At({0, 0.5f, -0.5f});
