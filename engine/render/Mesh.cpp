@@ -165,6 +165,16 @@ void Lathe(Builder& b, const std::vector<ProfilePoint>& profile, int segments, g
         auto pole = [&](const ProfilePoint& point) { return smooth && point.smooth && point.p.x == 0; };
         if (i == 0 && pole(profile[i])) n0 = {0, own.y > 0 ? 1.0f : -1.0f};
         if (i + 2 == profile.size() && pole(profile[i + 1])) n1 = {0, own.y > 0 ? 1.0f : -1.0f};
+        // A flat end from the axis to a rim is one polygon, two triangles fewer than a fan about its centre.
+        const ProfilePoint &from = profile[i], &to = profile[i + 1];
+        if ((from.p.x == 0) != (to.p.x == 0) && from.p.y == to.p.y && !(smooth && (from.smooth || to.smooth))) {
+            const glm::vec2 rim = from.p.x == 0 ? to.p : from.p;
+            std::vector<glm::vec3> points;
+            for (int j = 0; j < segments; ++j)
+                points.push_back(at(rim, 2 * Pi * static_cast<float>(j) / static_cast<float>(segments)));
+            b.Face(points, glm::vec3(0, rim.y - own.y, 0));
+            continue;
+        }
         for (int j = 0; j < segments; ++j) {
             float a0 = 2 * Pi * static_cast<float>(j) / static_cast<float>(segments);
             float a1 = 2 * Pi * static_cast<float>(j + 1) / static_cast<float>(segments);

@@ -120,7 +120,12 @@ void OriginProductInProcess::OnStart() {
 void OriginProductInProcess::Init(const InitData& data) {
     ProductInProcess::Init(data);
     _beginProgress = _currentProgress != 0 || _currentTime != 0 || _currentTimeInProgress != 0;
-    if (_movingObject) _movingObject->SetActive(_beginProgress);
+    ShowSeedling();
+}
+
+void OriginProductInProcess::ShowSeedling() {
+    if (!_movingObject || (_parentMovingObject && _movingObject->Parent() != _parentMovingObject.Get())) return;
+    _movingObject->SetActive(_beginProgress && !GrownOver());
 }
 
 void OriginProductInProcess::AttachTo(Node& parent) {
@@ -144,6 +149,11 @@ void OriginProductInProcess::BackToParent() {
     }
     _beginProgress = true;
     _currentProgress += 1;
+    ShowSeedling();
 }
 
-void OriginProductInProcess::UpdateLogic(float deltaTime) { Grow(deltaTime, _beginProgress); }
+void OriginProductInProcess::UpdateLogic(float deltaTime) {
+    const bool grownOver = GrownOver();
+    Grow(deltaTime, _beginProgress);
+    if (GrownOver() != grownOver) ShowSeedling();
+}

@@ -78,6 +78,12 @@ protected:
     void UpdateLogic(float deltaTime) override;
 
 private:
+    // Dug, then planted: any later step grows over the mound and the seedling set in it.
+    static constexpr int PlantedStep = 1;
+    bool GrownOver() const { return _isFinished || _currentProgress > PlantedStep; }
+    // Shown in the mound from planting until the vine grows over it; in a hand it stays as it is.
+    void ShowSeedling();
+
     Ref<Node> _parentMovingObject;
     glm::vec3 _position{0};
     glm::vec3 _rotation{0};

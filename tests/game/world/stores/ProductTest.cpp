@@ -125,7 +125,7 @@ TEST_F(StoreTest, ARestoredOrForcedVineIsRipeAtOnceAndASavedStepIsKeptInRange) {
     auto* forced = forcedNode->GetComponent<OriginProductInProcess>();
     forced->Init({KindRow("Kind_Slow"), ProductType::Product_0, std::any(), true});
     EXPECT_TRUE(forced->IsFinished());
-    EXPECT_TRUE(forced->_movingObject->ActiveSelf());
+    EXPECT_FALSE(forced->_movingObject->ActiveSelf()) << "a ripe vine has grown over its seedling";
 }
 
 TEST_F(StoreTest, APlantedVineStepsOnlyOnceItsSeedlingIsBackButRipensOnTime) {
@@ -144,10 +144,12 @@ TEST_F(StoreTest, APlantedVineStepsOnlyOnceItsSeedlingIsBackButRipensOnTime) {
     vine->BackToParent();
     EXPECT_EQ(vine->_movingObject->Parent()->Name(), "Box");
     EXPECT_EQ(vine->CurrentProgress(), 1);
+    EXPECT_TRUE(vine->_movingObject->ActiveSelf()) << "planted in the mound";
     for (int frame = 0; frame < 68; ++frame)
         vine->UpdateTick(0.1f);
     EXPECT_FALSE(vine->IsFinished());
     EXPECT_EQ(vine->CurrentProgress(), 2) << "its second step began after it was set back";
+    EXPECT_FALSE(vine->_movingObject->ActiveSelf()) << "grown over";
     for (int frame = 0; frame < 3; ++frame)
         vine->UpdateTick(0.1f);
     EXPECT_TRUE(vine->IsFinished());

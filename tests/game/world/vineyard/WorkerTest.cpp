@@ -64,7 +64,8 @@ TEST_F(WorkerTest, ThePlanterFillsOneWholeBlockAfterAnotherAndComesBackOnlyToAnE
     auto* first = dynamic_cast<OriginProductInProcess*>(vineyard.Cell(0)->Vine());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->BeginProgress());
-    EXPECT_TRUE(first->_movingObject->ActiveSelf());
+    EXPECT_EQ(first->_movingObject->ActiveSelf(), first->CurrentProgress() == 1 && !first->IsFinished())
+        << "shown in the mound until the vine grows over it";
     EXPECT_EQ(first->_movingObject->Parent()->Name(), "Box");
 
     // One cut cell of a full block is not enough to bring the planter back.
