@@ -60,20 +60,21 @@ bool UIImage::HitsAt(glm::vec2 screenPoint, const glm::vec4& screenBounds) const
 void UIImage::Draw(UIPainter& painter) {
     glm::vec4 color = DrawColor();
     if (color.a <= 0) return;
-    if (Type == ImageType::Sliced && Sprite) return DrawSliced(painter, color);
+    if (Type == ImageType::Sliced && Sprite) return DrawSliced(painter, painter.Rect(), color);
     glm::vec4 rect = AspectRect(painter.Rect());
     if (Type == ImageType::Filled) return DrawFilled(painter, rect, color);
+    if (Round) return DrawRound(painter, rect, color);
     painter.Quad(rect, SpriteUv(Sprite), SpriteTexture(Sprite), color, GreyAmount, true);
 }
 
-void UIImage::DrawSliced(UIPainter& painter, const glm::vec4& color) {
-    const glm::vec4& rect = painter.Rect();
+void UIImage::DrawSliced(UIPainter& painter, const glm::vec4& rect, const glm::vec4& color, bool keepRound) {
     const glm::vec4 uv = Sprite->uv;
     // The border in units, shrunk together when the box is smaller than the corners.
     float toUnits = 100 / Sprite->pixelsPerUnit / std::max(PixelsPerUnitMultiplier, 1e-3f);
     glm::vec4 b = Sprite->border * toUnits; // left, bottom, right, top
     float fx = b.x + b.z > rect.z ? rect.z / (b.x + b.z) : 1;
     float fy = b.y + b.w > rect.w ? rect.w / (b.y + b.w) : 1;
+    if (keepRound) fx = fy = std::min(fx, fy);
     b *= glm::vec4(fx, fy, fx, fy);
     // Lines across the box, left to right and bottom to top, in local units and in uv.
     const float xs[4] = {rect.x, rect.x + b.x, rect.x + rect.z - b.z, rect.x + rect.z};
@@ -101,6 +102,17 @@ void UIImage::DrawFilled(UIPainter& painter, const glm::vec4& rect, const glm::v
     glm::vec4 part = rect;
     int axis = FillMethod == ImageFill::Horizontal ? 0 : 1;
     part[2 + axis] = rect[2 + axis] * amount;
+    if (Sprite && Sprite->border != glm::vec4(0)) {
+        // A sprite with a border is a bar: it is drawn whole over the filled part, its rounded ends kept, and never
+        // shorter than its two ends.
+        float toUnits = 100 / Sprite->pixelsPerUnit / std::max(PixelsPerUnitMultiplier, 1e-3f);
+        float across = (Sprite->border[1 - axis] + Sprite->border[3 - axis]) * toUnits;
+        float shrink = across > rect[3 - axis] ? rect[3 - axis] / across : 1;
+        float ends = (Sprite->border[axis] + Sprite->border[2 + axis]) * toUnits * shrink;
+        part[2 + axis] = std::min(rect[2 + axis], std::max(part[2 + axis], ends));
+        if (FillOrigin == 1) part[axis] = rect[axis] + rect[2 + axis] - part[2 + axis];
+        return DrawSliced(painter, part, color, true);
+    }
     if (FillOrigin == 1) part[axis] = rect[axis] + rect[2 + axis] - part[2 + axis];
     glm::vec2 lo = UvAt(rect, uv, {part.x, part.y + part.w});
     glm::vec2 hi = UvAt(rect, uv, {part.x + part.z, part.y});
@@ -142,6 +154,40 @@ void UIImage::DrawRadial(UIPainter& painter, const glm::vec4& rect, const glm::v
         uint32_t index = add(center + unit * glm::vec2(rect.z, rect.w) * 0.5f);
         if (i > 0) indices.insert(indices.end(), {middle, previous, index});
         previous = index;
+    }
+    painter.Triangles(vertices, indices, SpriteTexture(Sprite));
+}
+
+void UIImage::DrawRound(UIPainter& painter, const glm::vec4& rect, const glm::vec4& color) {
+    // The circle the box holds, cut by the picture where it keeps its aspect and is narrower than the box.
+    const glm::vec4& box = painter.Rect();
+    if (rect.z <= 0 || rect.w <= 0 || box.z <= 0 || box.w <= 0) return;
+    const float pi = std::numbers::pi_v<float>;
+    const glm::vec2 pixel = glm::max(painter.PixelScale(), glm::vec2(1e-3f));
+    const glm::vec2 center(box.x + box.z * 0.5f, box.y + box.w * 0.5f);
+    const float radius = std::min(box.z, box.w) * 0.5f;
+    // A pixel's fade at the edge; enough pieces that the edge strays from the arc by a quarter of a pixel at most.
+    const glm::vec2 inner = glm::max(glm::vec2(radius) - 1.0f / pixel, glm::vec2(0));
+    const float pixels = radius * std::max(pixel.x, pixel.y);
+    const int pieces =
+        std::clamp(static_cast<int>(std::ceil(pi / std::acos(std::clamp(1 - 0.25f / pixels, -1.0f, 1.0f)))), 12, 128);
+    const glm::vec4 uv = SpriteUv(Sprite);
+    const glm::vec2 lo(rect.x, rect.y), hi(rect.x + rect.z, rect.y + rect.w);
+    glm::vec4 clear = color;
+    clear.a = 0;
+    auto at = [&](glm::vec2 p, const glm::vec4& c) {
+        p = glm::clamp(p, lo, hi);
+        return Vertex2D{p, UvAt(rect, uv, p), c, GreyAmount};
+    };
+    std::vector<Vertex2D> vertices{at(center, color)};
+    std::vector<uint32_t> indices;
+    for (int i = 0; i < pieces; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(pieces);
+        const glm::vec2 d(std::cos(angle), std::sin(angle));
+        vertices.push_back(at(center + d * inner, color));
+        vertices.push_back(at(center + d * radius, clear));
+        const auto a = static_cast<uint32_t>(1 + 2 * i), b = static_cast<uint32_t>(1 + 2 * ((i + 1) % pieces));
+        indices.insert(indices.end(), {0, a, b, a, a + 1, b + 1, a, b + 1, b});
     }
     painter.Triangles(vertices, indices, SpriteTexture(Sprite));
 }

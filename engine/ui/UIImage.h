@@ -1,6 +1,7 @@
 #pragma once
 // A picture: a sprite, or a plain colour without one. Simple stretches it over the box, Sliced keeps its border
-// unscaled (nine-slice) and Filled shows a part of it, as bars and round timers do. Written <Image …/> in templates.
+// unscaled (nine-slice) and Filled shows a part of it, as bars and round timers do; a bar's sprite with a border is
+// drawn sliced over its filled part, so that its rounded ends stay. Written <Image …/> in templates.
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -24,6 +25,8 @@ public:
     bool PreserveAspect = false;
     // 0 keeps the colours, 1 turns them grey.
     float GreyAmount = 0;
+    // Draws only the circle the box holds, smooth-edged: a portrait in a round frame.
+    bool Round = false;
     // Larger values draw a sliced sprite's border smaller.
     float PixelsPerUnitMultiplier = 1;
     // Touches pass through where the sprite's opacity is below this; 0 takes them over the whole box.
@@ -39,10 +42,12 @@ public:
 
 private:
     glm::vec4 AspectRect(const glm::vec4& rect) const;
-    void DrawSliced(UIPainter& painter, const glm::vec4& color);
+    // With keepRound, corners too big for the box shrink alike on both axes.
+    void DrawSliced(UIPainter& painter, const glm::vec4& rect, const glm::vec4& color, bool keepRound = false);
     void DrawFilled(UIPainter& painter, const glm::vec4& rect, const glm::vec4& color);
     void DrawRadial(UIPainter& painter, const glm::vec4& rect, const glm::vec4& color);
+    void DrawRound(UIPainter& painter, const glm::vec4& rect, const glm::vec4& color);
 };
 BOOST_DESCRIBE_STRUCT(UIImage, (Graphic),
                       (Sprite, Type, FillMethod, FillAmount, FillOrigin, FillClockwise, PreserveAspect, GreyAmount,
-                       PixelsPerUnitMultiplier, AlphaHitTestMinimumThreshold))
+                       Round, PixelsPerUnitMultiplier, AlphaHitTestMinimumThreshold))

@@ -1,6 +1,5 @@
 #include "game/ui/economy/Screen_StatisticTab.h"
 
-#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 
 REGISTER_COMPONENT(Screen_StatisticTab)
@@ -22,5 +21,6 @@ void Screen_StatisticTab::Init() {
             earning > 0 ? DoubleExtensions::ConvertToString(incomeSum / earning) + "/min" : std::string("\?\?/min");
     if (_txt_Productivity)
         _txt_Productivity->Value =
-            earning > 0 ? TextFormat::Format("{0}s/", timeSum / static_cast<float>(earning)) : std::string("\?\?s/");
+            earning > 0 ? DoubleExtensions::ToGameDisplayValue1Digit(timeSum / static_cast<float>(earning)) + "s/"
+                        : std::string("\?\?s/");
 }

@@ -61,6 +61,42 @@ TEST_F(UISystemTest, GroupsFadeAndGreyTheirSubtree) {
     EXPECT_TRUE(list.Vertices().empty());
 }
 
+TEST_F(UISystemTest, ABarsFillKeepsItsRoundedEndsAtEveryAmount) {
+    // A capsule 96 × 32 with 16 of border all round, in a bar 300 × 24: the ends shrink to the height alike.
+    auto capsule = std::make_shared<Sprite>();
+    capsule->size = {96, 32};
+    capsule->border = {16, 16, 16, 16};
+    Node& canvas = MakeCanvas("Screen");
+    auto& fill = *Box(canvas, "Fill", {100, 100, 300, 24}).GetComponent<UIImage>();
+    fill.Sprite = capsule;
+    fill.Type = ImageType::Filled;
+    struct Case {
+        float amount;
+        int origin;
+        float left, right;
+    };
+    for (const Case& c :
+         {Case{0.5f, 0, 100, 250}, Case{1, 0, 100, 400}, Case{0.01f, 0, 100, 124}, Case{0.5f, 1, 250, 400}}) {
+        fill.FillAmount = c.amount;
+        fill.FillOrigin = c.origin;
+        DrawList2D list;
+        UISystem::Draw(list, scene);
+        ASSERT_FALSE(list.Vertices().empty()) << c.amount;
+        float left = 1e9f, right = -1e9f, uLeft = 0, uRight = 0, top = 1e9f, bottom = -1e9f;
+        for (const Vertex2D& v : list.Vertices()) {
+            if (v.position.x < left) left = v.position.x, uLeft = v.uv.x;
+            if (v.position.x > right) right = v.position.x, uRight = v.uv.x;
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        EXPECT_FLOAT_EQ(left, c.left) << c.amount << " from " << c.origin;
+        EXPECT_FLOAT_EQ(right, c.right) << c.amount << " from " << c.origin;
+        EXPECT_FLOAT_EQ(uLeft, 0) << "the rounded start is drawn";
+        EXPECT_FLOAT_EQ(uRight, 1) << "the rounded end is drawn, not cut";
+        EXPECT_FLOAT_EQ(bottom - top, 24);
+    }
+}
+
 TEST_F(UISystemTest, ListsWhatIsShownAndWhetherAFingerCanReachIt) {
     Node& screen = MakeCanvas("Shop");
     Node& buy = Box(screen, "Buy", {0, 0, 200, 80});

@@ -5,7 +5,6 @@
 #include "../../../engine/render/GlTestContext.h"
 #include "EconomyScreenFixture.h"
 
-#include "framework/core/TextFormat.h"
 #include "game/common/DoubleExtensions.h"
 #include "game/model/UserData.h"
 #include "game/model/UserMachineData.h"
@@ -93,8 +92,12 @@ TEST_F(StatisticScreenTest, ALinesAveragesAreOverItsEarningMachinesAndUnbuiltTil
     Screen_StatisticTab& pressing = LineOf(view, "CrusherMachine_3");
     EXPECT_EQ(pressing._txt_Income->Value,
               DoubleExtensions::ConvertToString((one->Income() + two->Income()) / 2) + "/min");
-    EXPECT_EQ(pressing._txt_Productivity->Value,
-              TextFormat::Format("{0}s/", (one->ProcessTime() + two->ProcessTime()) / 2.0f));
+    // Rounded to a tenth, as every other time of the game.
+    const std::string average = pressing._txt_Productivity->Value;
+    EXPECT_EQ(average,
+              DoubleExtensions::ToGameDisplayValue1Digit((one->ProcessTime() + two->ProcessTime()) / 2.0f) + "s/");
+    const size_t point = average.find('.');
+    EXPECT_TRUE(point == std::string::npos || average.size() - point <= 4) << average;
     Screen_StatisticTab& blending = LineOf(view, "BlenderMachine_1");
     EXPECT_EQ(blending._txt_Income->Value, "\?\?/min");
     EXPECT_EQ(blending._txt_Productivity->Value, "\?\?s/");
