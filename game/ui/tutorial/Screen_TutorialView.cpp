@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/model/UserData.h"
@@ -56,6 +57,16 @@ void Screen_TutorialView::RefreshView(bool isUseRight) {
     });
 }
 
+// The next button stands on the lower edge of the bubble that speaks, in its middle, on either side of the screen.
+void Screen_TutorialView::CenterNextUnder(const Node& bubble) {
+    auto* next = _nextBtnGO ? _nextBtnGO->GetComponent<RectTransform>() : nullptr;
+    const auto* box = bubble.GetComponent<RectTransform>();
+    const auto* screen = GetNode().GetComponent<RectTransform>();
+    if (!next || !box || !screen) return;
+    const glm::vec4 b = box->CanvasRect(), s = screen->CanvasRect();
+    next->AnchoredPosition.x = b.x + b.z / 2 - (s.x + s.z / 2);
+}
+
 void Screen_TutorialView::ShowMessage(const std::string& message, bool isUseRight) {
     for (const Ref<Node>& npc : _npcs)
         if (npc) npc->SetActive(false);
@@ -68,6 +79,7 @@ void Screen_TutorialView::ShowMessage(const std::string& message, bool isUseRigh
     Node* bubble = label.GetNode().Parent();
     if (!bubble) return;
     LayoutRebuilder::ForceRebuild(*bubble);
+    CenterNextUnder(*bubble);
 
     KillSequence();
     bubble->SetLocalScale(glm::vec3(0, 0, 1));

@@ -53,6 +53,7 @@ protected:
 private:
     bool UseRightParameter() const;
     void ShowMessage(const std::string& message, bool isUseRight);
+    void CenterNextUnder(const Node& bubble);
     void ApplyDimmer(TutorialStep step);
     void KillSequence();
 

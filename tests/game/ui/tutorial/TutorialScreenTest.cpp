@@ -80,7 +80,13 @@ TEST_F(TutorialScreenTest, EachStepShowsItsSpeakerItsWordsAndTheDimmerItNeeds) {
             const std::string& shown = view._messages[side]->Value;
             EXPECT_NE(shown.find(c.words), std::string::npos) << shown;
             EXPECT_EQ(shown.find("\\n"), std::string::npos) << shown;
-            EXPECT_EQ(view._messages[side]->GetNode().Parent()->LocalScale(), glm::vec3(1));
+            const Node& bubble = *view._messages[side]->GetNode().Parent();
+            EXPECT_EQ(bubble.LocalScale(), glm::vec3(1));
+            // The next button stands under the middle of the bubble that speaks.
+            if (c.next) {
+                EXPECT_NEAR(view._nextBtnGO->GetComponent<RectTransform>()->ScreenCenter().x,
+                            bubble.GetComponent<RectTransform>()->ScreenCenter().x, 1.0f);
+            }
         }
         // Over the valley, above the bubble: the dimmer takes the tap, or lets it through to the world.
         Node* hit = ::UISystem::HitTest({640, 200}, scene);
