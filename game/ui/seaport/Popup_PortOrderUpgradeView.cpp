@@ -1,5 +1,6 @@
 #include "game/ui/seaport/Popup_PortOrderUpgradeView.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/common/EventManager.h"
 #include "game/common/GameEvents.h"
 #include "game/data/ConfigSeaportUnlock.h"
@@ -98,8 +99,14 @@ void Popup_PortOrderUpgradeView::RefreshView() {
         if (auto* item = AddCopy(ContractItemPrefab, ContractContainer.Get(), _itemsContract))
             item->Init(row->Part + std::to_string(k + 1), count);
     }
-    // A card made of no pieces shows no empty row of them, and no heading over it.
-    if (ContractContainer && ContractContainer->Parent()) ContractContainer->Parent()->SetActive(card.MaxPiece() > 0);
+    // A card made of no pieces shows no empty row of them, and no heading over it; its bonuses then stand in the
+    // middle of the column, level with the picture, rather than over an empty half.
+    const bool hasPieces = card.MaxPiece() > 0;
+    if (ContractContainer && ContractContainer->Parent()) ContractContainer->Parent()->SetActive(hasPieces);
+    if (auto* bonuses = RewardContent ? RewardContent->GetComponent<RectTransform>() : nullptr) {
+        const float y = hasPieces ? 1.0f : 0.5f;
+        bonuses->AnchorMin.y = bonuses->AnchorMax.y = bonuses->Pivot.y = y;
+    }
     CheckRequire();
 }
 
