@@ -170,6 +170,7 @@ void Lathe(Builder& b, const std::vector<ProfilePoint>& profile, int segments, g
         if ((from.p.x == 0) != (to.p.x == 0) && from.p.y == to.p.y && !(smooth && (from.smooth || to.smooth))) {
             const glm::vec2 rim = from.p.x == 0 ? to.p : from.p;
             std::vector<glm::vec3> points;
+            points.reserve(static_cast<size_t>(segments));
             for (int j = 0; j < segments; ++j)
                 points.push_back(at(rim, 2 * Pi * static_cast<float>(j) / static_cast<float>(segments)));
             b.Face(points, glm::vec3(0, rim.y - own.y, 0));
