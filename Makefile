@@ -1,5 +1,7 @@
 # The front door. `make play` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
+# A sanitized compile of a test file takes up to 1.4 GiB: no more of them at once than the free memory holds.
+ASAN_JOBS ?= $(shell awk -v jobs=$(JOBS) '/MemAvailable/ { n = int($$2 / 1500000); if (n < 1) n = 1; print (n < jobs ? n : jobs) }' /proc/meminfo)
 .PHONY: all deps play test test-asan test-arm64 test-durability gallery campaign bench tidy format format-check clean
 
 all: deps
@@ -38,7 +40,7 @@ test-durability: all
 
 test-asan: deps
 	cmake --preset asan >/dev/null
-	cmake --build --preset asan -j $(JOBS)
+	cmake --build --preset asan -j $(ASAN_JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp ctest --preset asan -j $(JOBS)
 
 # The same build for 64-bit Arm Linux: Debian's cross compiler against arm64 libraries unpacked into a sysroot of its
