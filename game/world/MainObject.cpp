@@ -1,5 +1,7 @@
 #include "game/world/MainObject.h"
 
+#include "game/world/map/Map.h"
+
 void MainObject::UpdateTick(float deltaTime) {
     UpdateLogic(deltaTime);
     AdvanceWaits(deltaTime);
@@ -7,6 +9,17 @@ void MainObject::UpdateTick(float deltaTime) {
 
 void MainObject::WaitToDo(float time, std::function<void()> action) {
     listWaitimeToDo.push_back(std::make_shared<WaitimeToDo>(time, std::move(action)));
+    WakeInMap();
+}
+
+void MainObject::Remove() {
+    _isRemoved = true;
+    WakeInMap();
+}
+
+void MainObject::WakeInMap() {
+    if (!_ticked)
+        if (Map* map = _tickMap.Get()) map->WakeObject(*this);
 }
 
 // A spent entry ends the walk for this frame, so whatever waits behind it starts a frame late.
@@ -22,6 +35,7 @@ void MainObject::AdvanceWaits(float deltaTime) {
 }
 
 void MainObject::OnDestroyed() {
+    WakeInMap();
     auto released = std::move(disposables);
     disposables.clear();
     for (auto& subscription : released)

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class Map;
+
 // The arguments of Init, in the order the object's kind lays down.
 using InitData = std::vector<std::any>;
 
@@ -32,9 +34,12 @@ public:
     // Runs the action once the delay has passed, in this object's tick. A delay of 0 or less never runs.
     void WaitToDo(float time, std::function<void()> action);
     size_t PendingWaits() const { return listWaitimeToDo.size(); }
+    // False for a kind whose own logic is empty: the map then ticks it only while it has delayed actions.
+    // A kind below one of those that gives itself logic says true again.
+    virtual bool HasLogic() const { return true; }
 
     // Removal
-    void Remove() override { _isRemoved = true; }
+    void Remove() override;
     bool IsRemoved() const { return _isRemoved; }
 
     glm::vec3 GetPosition() const override { return GetNode().Position(); }
@@ -67,8 +72,16 @@ protected:
 private:
     void AdvanceWaits(float deltaTime);
 
+    friend class Map;
+    // Asks the map that ticks this object to walk it again: it has delayed actions, is removed or destroyed.
+    void WakeInMap();
+
     bool _clickable = false;
     bool _isRemoved = false;
+    // Set by the map that ticks this object; _ticked while it is in that map's walk.
+    Ref<Map> _tickMap;
+    bool _ticked = false;
+    uint64_t _tickOrder = 0;
     // Shared, so that an action which empties the list cannot pull its own entry away while it runs.
     std::vector<std::shared_ptr<WaitimeToDo>> listWaitimeToDo;
 

@@ -152,6 +152,7 @@ void Map::RunStartSequence() {
 void Map::OnDestroyed() {
     auto objects = std::move(_mainObjects);
     _mainObjects.clear();
+    _ticked.clear();
     for (const Ref<MainObject>& object : objects)
         if (object) GetScene().Destroy(&object->GetNode());
     if (CurrentMap() == this) CurrentMap().Reset();
@@ -185,7 +186,26 @@ Waypoints Map::GetPath(int index) const {
 // World objects
 
 void Map::AddMainObject(MainObject* mainObject) {
-    if (mainObject) _mainObjects.emplace_back(mainObject);
+    if (!mainObject) return;
+    _mainObjects.emplace_back(mainObject);
+    if (mainObject->_tickMap.Get() != this) {
+        mainObject->_tickMap = Ref<Map>(this);
+        mainObject->_tickOrder = _nextTickOrder++;
+        mainObject->_ticked = false;
+    }
+    if (mainObject->HasLogic() || mainObject->PendingWaits() > 0 || mainObject->IsRemoved() || !mainObject->IsAlive())
+        WakeObject(*mainObject);
+}
+
+void Map::WakeObject(MainObject& object) {
+    if (object._ticked) return;
+    object._ticked = true;
+    const uint64_t order = object._tickOrder;
+    auto at = std::upper_bound(_ticked.begin(), _ticked.end(), order,
+                               [](uint64_t o, const Ticked& entry) { return o < entry.order; });
+    const auto index = static_cast<size_t>(at - _ticked.begin());
+    _ticked.insert(at, Ticked{Ref<MainObject>(&object), order});
+    if (index < _tickCursor) ++_tickCursor;
 }
 
 MainObject* Map::Spawn(const std::string& prefabPath, Node* point, const InitData& data, bool withRotation) {
@@ -238,18 +258,36 @@ void Map::OnUpdate(float dt) {
 
 // Objects added during the walk are ticked in the same frame; a removed one is destroyed at the end of the frame,
 // so whoever still holds it may read it until then.
+// Only the objects in the walk are visited; one that ticks nothing joins it when it is given a delayed action, removed
+// or destroyed, so that it is handled at the same point of the frame as if every object were visited.
 void Map::TickObjects(float deltaTime) {
-    for (size_t i = 0; i < _mainObjects.size(); ++i) {
+    // The cursor is the next entry to visit: an object woken behind it waits for the next frame.
+    for (_tickCursor = 0; _tickCursor < _ticked.size();) {
+        const size_t at = _tickCursor++;
         // Plain: a handle's copy for each object each frame costs more than the tick of most of them.
-        MainObject* object = _mainObjects[i].Get();
+        MainObject* object = _ticked[at].object.Get();
         if (!object || object->IsRemoved()) {
-            _mainObjects.erase(_mainObjects.begin() + static_cast<std::ptrdiff_t>(i));
-            if (object) GetScene().Destroy(&object->GetNode());
-            --i;
+            MainObject* raw = _ticked[at].object.Raw();
+            _ticked.erase(_ticked.begin() + static_cast<std::ptrdiff_t>(at));
+            --_tickCursor;
+            auto listed = std::find_if(_mainObjects.begin(), _mainObjects.end(),
+                                       [raw](const Ref<MainObject>& o) { return o.Raw() == raw; });
+            if (listed != _mainObjects.end()) _mainObjects.erase(listed);
+            if (object) {
+                object->_tickMap.Reset();
+                GetScene().Destroy(&object->GetNode());
+            }
             continue;
         }
         object->UpdateTick(deltaTime);
+        if (!object->HasLogic() && object->PendingWaits() == 0 && !object->IsRemoved() && object->IsAlive()) {
+            // Woken objects may have been put in ahead of it: it stands just before the cursor.
+            object->_ticked = false;
+            _ticked.erase(_ticked.begin() + static_cast<std::ptrdiff_t>(_tickCursor - 1));
+            --_tickCursor;
+        }
     }
+    _tickCursor = 0;
 }
 
 void Map::CountDownHireWorkerWindow(float unscaledDeltaTime) {

@@ -67,6 +67,8 @@ public:
     // The map ticks the object from now on and destroys it after its removal. No check for duplicates.
     void AddMainObject(MainObject* mainObject);
     const std::vector<Ref<MainObject>>& MainObjects() const { return _mainObjects; }
+    // Puts an object the walk leaves out (no logic, no delayed actions) back in it, in its place by age.
+    void WakeObject(MainObject& object);
     // The objects a tap would reach now, by id, at the screen point of their collider's middle: shown, listening
     // for taps, and the first thing a ray through that point meets. For a driver that plays without a player.
     std::vector<TappableObject> TappableObjects() const;
@@ -315,6 +317,16 @@ private:
     Ref<Node> _uiContainer;
 
     std::vector<Ref<MainObject>> _mainObjects;
+    // The frame walk: the objects with logic, delayed actions or a removal to carry out, by age. The others are
+    // left out, which spares a visit to each of them every frame.
+    struct Ticked {
+        Ref<MainObject> object;
+        uint64_t order = 0;
+    };
+    std::vector<Ticked> _ticked;
+    uint64_t _nextTickOrder = 0;
+    // Where the walk is, so that an object woken behind it waits for the next frame.
+    size_t _tickCursor = 0;
     std::vector<Ref<StoreBase>> _vineyards;
     std::vector<Ref<StoreBase>> _stores;
     std::vector<Entry> _vehicles;

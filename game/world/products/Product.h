@@ -71,6 +71,7 @@ public:
 
 protected:
     void UpdateLogic(float) override {}
+    bool HasLogic() const override { return false; }
     void OnEnabled() override;
     void OnDestroyed() override;
 

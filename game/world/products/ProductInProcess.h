@@ -41,6 +41,7 @@ public:
 protected:
     void OnCreated() override;
     void UpdateLogic(float deltaTime) override;
+    bool HasLogic() const override { return true; }
     // Time grown, and, when advance is set, the step changes.
     void Grow(float deltaTime, bool advance);
     void ShowStep(int index);

@@ -40,6 +40,7 @@ public:
 
 protected:
     void UpdateLogic(float) override {}
+    bool HasLogic() const override { return false; }
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

@@ -75,6 +75,7 @@ public:
 
 protected:
     void UpdateLogic(float) override {}
+    bool HasLogic() const override { return false; }
     // Parents an accepted product to the stack and appends it.
     void Stack(const Ref<IProduct>& product);
     // Takes a product off the stack; false when it is not there.

@@ -34,6 +34,18 @@ protected:
 BOOST_DESCRIBE_STRUCT(TickProbe, (MainObject), ())
 REGISTER_COMPONENT(TickProbe)
 
+// An object without logic of its own, which the walk leaves out while it has nothing to do.
+class StillProbe : public MainObject {
+public:
+    void Init(const InitData&) override {}
+    bool HasLogic() const override { return false; }
+
+protected:
+    void UpdateLogic(float) override {}
+};
+BOOST_DESCRIBE_STRUCT(StillProbe, (MainObject), ())
+REGISTER_COMPONENT(StillProbe)
+
 class Car : public MoveableObject {
 public:
     void Init(const InitData&) override {}
@@ -116,6 +128,47 @@ TEST_F(MapTest, TicksEveryObjectOnceAndDestroysTheRemovedAtTheEndOfTheFrame) {
     EXPECT_TRUE(aliveDuringFrame);
     EXPECT_FALSE(removed);
     EXPECT_EQ(map.MainObjects().size(), 3u);
+}
+
+// A still object's delayed action runs at its place among the others, whether it was given before or after the walk
+// passed it; removed or destroyed, it leaves the list as a ticking one would.
+TEST_F(MapTest, StillObjectsKeepTheirPlaceInTheWalk) {
+    WriteMap();
+    Map& map = StartMap();
+    TickProbe& a = Probe(map, "a");
+    auto& still = map.GetNode().GetScene().CreateNode("s", &map.GetNode()).AddComponent<StillProbe>();
+    map.AddMainObject(&still);
+    TickProbe& c = Probe(map, "c");
+    Frames(2, 0.1f);
+    EXPECT_EQ(g_ticks, "acac");
+    g_ticks.clear();
+
+    // Given by a, ahead of it in the walk: runs in this frame, between a and c.
+    a.onTick = [&] { still.WaitToDo(0.05f, [] { g_ticks += "s"; }); };
+    Frames(1, 0.1f);
+    EXPECT_EQ(g_ticks, "asc");
+    g_ticks.clear();
+
+    // Given by c, behind it: runs in the next frame, still between a and c.
+    c.onTick = [&] { still.WaitToDo(0.05f, [] { g_ticks += "s"; }); };
+    Frames(2, 0.1f);
+    EXPECT_EQ(g_ticks, "acasc");
+    g_ticks.clear();
+
+    Ref<StillProbe> removed(still);
+    c.onTick = [&] { still.Remove(); };
+    Frames(1, 0.1f);
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(map.MainObjects().size(), 3u);
+    Frames(1, 0.1f);
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(map.MainObjects().size(), 2u);
+
+    auto& gone = map.GetNode().GetScene().CreateNode("g", &map.GetNode()).AddComponent<StillProbe>();
+    map.AddMainObject(&gone);
+    map.GetNode().GetScene().DestroyImmediate(&gone.GetNode());
+    Frames(1, 0.1f);
+    EXPECT_EQ(map.MainObjects().size(), 2u);
 }
 
 TEST_F(MapTest, LetsOneMemberOfEachRingOfBlockedVehiclesMoveOn) {
