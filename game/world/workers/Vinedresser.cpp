@@ -202,7 +202,7 @@ void Vinedresser::AddBeginStore(const Ref<IStorage>& storage) {
 // Choosing the cell
 
 bool Vinedresser::IsGroupStarted(int vineyardPosition, int group) {
-    const auto vineyards = UserData::VineyardData.Value();
+    const auto& vineyards = UserData::VineyardData.Value();
     if (!vineyards) return false;
     auto flags = vineyards->StartedGrowGroup.find(vineyardPosition);
     if (flags == vineyards->StartedGrowGroup.end() || group >= static_cast<int>(flags->second.size())) return false;
@@ -224,17 +224,18 @@ VineyardSub* Vinedresser::OfferedCell(const IStorage& vineyard, int group, bool 
 
 bool Vinedresser::CanGetProduct() {
     if (_beginSubStore) return false;
-    // A copy: the list is reordered once a cell is chosen.
-    const std::vector<Ref<IStorage>> vineyards = _beginStores;
-    for (const Ref<IStorage>& vineyard : vineyards) {
-        const int position = PositionOf(beginStoresDefault, vineyard);
-        if (!vineyard || position < 0) continue;
+    // The search reads the list in place; the chosen vineyard is copied out, as the list is reordered once a cell is
+    // chosen.
+    for (const Ref<IStorage>& listed : _beginStores) {
+        const int position = PositionOf(beginStoresDefault, listed);
+        if (!listed || position < 0) continue;
         VineyardSub* cell = nullptr;
         int group = 0;
         for (; group < kGroups && !cell; ++group)
-            cell = OfferedCell(*vineyard, group, IsGroupStarted(position, group));
+            cell = OfferedCell(*listed, group, IsGroupStarted(position, group));
         if (!cell || !IsFree(*cell)) continue;
         --group;
+        const Ref<IStorage> vineyard = listed;
 
         VineyardService::Instance().MarkStartedVineyard(position, group, true);
         _cacheVinyardGroupId = position;
