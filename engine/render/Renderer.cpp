@@ -723,6 +723,10 @@ bool Renderer::IsReady() { return S().ready; }
 void Renderer::Render(Scene& scene, const DrawList2D& overlay, int width, int height) {
     State& s = S();
     if (!s.ready || width <= 0 || height <= 0) return;
+    // Pictures made on first use are made before anything of this frame is drawn: making one may draw a scene of its
+    // own.
+    for (const Batch2D& batch : overlay.Batches())
+        if (batch.texture) batch.texture->Pixels();
     std::vector<Camera*> cameras = CamerasOf(scene);
     if (ShowsAsBefore(overlay, cameras, width, height)) return ShowResolved(width, height);
     s.stats = {};

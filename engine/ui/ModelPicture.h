@@ -12,8 +12,9 @@
 // names another picture whose fields this one starts from, so that a family of pictures shares one way of looking.
 //
 // The size is known from the text alone. Until the renderer can draw, a picture is clear and of its right size; Sprites
-// draws it again once it can. A picture is drawn when it is first asked for, so ask between frames, not while a
-// frame collects what to draw (a particle system's sprite is better an SVG).
+// draws it again once it can. Sprites draws a picture the first time its pixels are wanted: for a sprite of the
+// interface, just before the frame that first shows it is drawn. A sprite of the world would want them in the middle
+// of a frame's drawing, so a particle system's sprite is better an SVG.
 #include "engine/render/Texture.h"
 
 #include <boost/describe.hpp>

@@ -69,53 +69,55 @@ Image LoadPicture(const Source& source, float rasterScale) {
     return Image::Load(source.file.string(), source.svg ? rasterScale : 1);
 }
 
-Image Rasterise(const Source& source) {
-    if (source.model) {
-        State().waiting |= !ModelPicture::CanDraw();
-        return ModelPicture::Draw(source.file, State().rasterScale);
-    }
-    return LoadPicture(source, State().rasterScale);
+// A model picture is the dear kind: it is drawn the first time its pixels are wanted, which for a sprite on screen is
+// just before the frame that shows it. Without a renderer it comes out clear, and is drawn again once there is one.
+Image DrawModel(const Source& source, float rasterScale) {
+    State().waiting |= !ModelPicture::CanDraw();
+    return ModelPicture::Draw(source.file, rasterScale);
 }
 
-// Without a renderer the pixels are seldom wanted, so only the sizes are kept and the pictures are drawn again when
-// they are. Model pictures come out clear without one, until the renderer is there to draw them all anew.
+// A model picture's size is in its text; none, with the reason logged, when the text does not read.
+glm::ivec2 ModelSize(const Source& source) {
+    std::string error;
+    auto view = ModelPicture::Read(source.file, &error);
+    if (view) return ModelPicture::PixelSize(*view, State().rasterScale);
+    Log::Error("{}", error);
+    return glm::ivec2(0);
+}
+
+// Without a renderer the pixels are seldom wanted, so only the sizes of SVGs and PNGs are kept and they are read again
+// when they are.
 bool Defers() { return !ModelPicture::CanDraw(); }
-
-Image Redraw(const Source& source, float rasterScale, glm::ivec2 size) {
-    if (!source.model) return LoadPicture(source, rasterScale);
-    Image clear;
-    clear.width = size.x;
-    clear.height = size.y;
-    clear.pixels.assign(static_cast<size_t>(size.x) * size.y * 4, 0);
-    return clear;
-}
 
 // Pixels per canvas unit of a picture: SVGs and model pictures follow the raster scale, PNGs are drawn one pixel to a
 // unit.
 float PixelsPerUnit(const Source& source) { return 100 * (source.svg || source.model ? State().rasterScale : 1); }
 
-void Fill(Sprite& sprite, const Source& source, const Image& image, std::shared_ptr<Texture> texture, glm::vec4 uv) {
+void Fill(Sprite& sprite, const Source& source, glm::ivec2 size, std::shared_ptr<Texture> texture, glm::vec4 uv) {
     float ppu = PixelsPerUnit(source);
     sprite.texture = std::move(texture);
     sprite.uv = uv;
-    sprite.size = {image.width, image.height};
+    sprite.size = size;
     sprite.pixelsPerUnit = ppu;
     sprite.border = source.border * (ppu / 100);
 }
 
 void LoadSingle(Sprite& sprite, const Source& source) {
-    Image image = Rasterise(source);
-    if (image.Empty()) {
+    const float scale = State().rasterScale;
+    Image image = source.model ? Image() : LoadPicture(source, scale);
+    const glm::ivec2 size = source.model ? ModelSize(source) : glm::ivec2(image.width, image.height);
+    if (size.x <= 0 || size.y <= 0) {
         Log::Error("Sprite {} cannot be read", source.file.string());
         return;
     }
-    const glm::ivec2 size(image.width, image.height);
-    auto texture =
-        Defers()
-            ? Texture::Deferred(size.x, size.y,
-                                [source, size, scale = State().rasterScale] { return Redraw(source, scale, size); })
-            : std::make_shared<Texture>(image);
-    Fill(sprite, source, image, std::move(texture), {0, 0, 1, 1});
+    std::shared_ptr<Texture> texture;
+    if (source.model)
+        texture = Texture::Deferred(size.x, size.y, [source, scale] { return DrawModel(source, scale); });
+    else if (Defers())
+        texture = Texture::Deferred(size.x, size.y, [source, scale] { return LoadPicture(source, scale); });
+    else
+        texture = std::make_shared<Texture>(std::move(image));
+    Fill(sprite, source, size, std::move(texture), {0, 0, 1, 1});
 }
 
 // Shelf packing with a padding whose pixels repeat each picture's edge, so that filtering never bleeds between
@@ -137,60 +139,71 @@ void Blit(Image& into, const Image& from, int x, int y) {
     }
 }
 
+// The places are worked out from the sizes alone; the texture is made up the first time it is drawn, so an atlas that
+// no screen shows costs its SVGs and PNGs but none of its models. SVGs and PNGs are quick and read now for their sizes,
+// and their pixels are kept for that moment when a renderer is there to want them.
 void PackAtlas(Atlas& atlas) {
-    std::vector<Image> images;
-    for (auto& [name, source] : atlas.sources)
-        images.push_back(Rasterise(source));
-    std::vector<glm::ivec2> places(images.size());
+    const float scale = State().rasterScale;
+    const bool keep = !Defers();
+    std::vector<Image> images(atlas.sources.size());
+    std::vector<glm::ivec2> sizes(atlas.sources.size(), glm::ivec2(0));
+    for (size_t i = 0; i < atlas.sources.size(); ++i) {
+        const Source& source = atlas.sources[i].second;
+        if (source.model) {
+            sizes[i] = ModelSize(source);
+            continue;
+        }
+        Image image = LoadPicture(source, scale);
+        sizes[i] = {image.width, image.height};
+        if (keep) images[i] = std::move(image);
+    }
+    auto drawn = [](glm::ivec2 size) { return size.x > 0 && size.y > 0; };
+    std::vector<glm::ivec2> places(sizes.size());
     int x = Padding, y = Padding, shelf = 0, width = 0;
-    for (size_t i = 0; i < images.size(); ++i) {
-        if (images[i].Empty()) continue;
-        if (x + images[i].width + Padding > AtlasWidth && x > Padding) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (!drawn(sizes[i])) continue;
+        if (x + sizes[i].x + Padding > AtlasWidth && x > Padding) {
             x = Padding;
             y += shelf + 2 * Padding;
             shelf = 0;
         }
         places[i] = {x, y};
-        x += images[i].width + 2 * Padding;
-        shelf = std::max(shelf, images[i].height);
+        x += sizes[i].x + 2 * Padding;
+        shelf = std::max(shelf, sizes[i].y);
         width = std::max(width, x);
     }
     const glm::ivec2 size(std::max(width, 1), std::max(y + shelf + Padding, 1));
-    auto pack = [size, places](const std::vector<Image>& pictures) {
+    auto make = [size, places, sizes, images = std::move(images), sources = atlas.sources, scale, drawn]() {
         Image packed;
         packed.width = size.x;
         packed.height = size.y;
         packed.pixels.assign(static_cast<size_t>(packed.width) * packed.height * 4, 0);
-        for (size_t i = 0; i < pictures.size(); ++i)
-            if (!pictures[i].Empty()) Blit(packed, pictures[i], places[i].x, places[i].y);
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (!drawn(sizes[i])) continue;
+            const Source& source = sources[i].second;
+            Image picture = !images[i].Empty() ? images[i]
+                            : source.model     ? DrawModel(source, scale)
+                                               : LoadPicture(source, scale);
+            if (picture.width != sizes[i].x || picture.height != sizes[i].y) {
+                Log::Error("Sprite {} came out {}x{}, not the {}x{} it was packed for", source.file.string(),
+                           picture.width, picture.height, sizes[i].x, sizes[i].y);
+                continue;
+            }
+            Blit(packed, picture, places[i].x, places[i].y);
+        }
         return packed;
     };
-    std::shared_ptr<Texture> texture;
-    if (Defers()) {
-        std::vector<glm::ivec2> sizes;
-        sizes.reserve(images.size());
-        for (const Image& image : images)
-            sizes.emplace_back(image.width, image.height);
-        texture =
-            Texture::Deferred(size.x, size.y, [pack, sizes, sources = atlas.sources, scale = State().rasterScale] {
-                std::vector<Image> pictures;
-                for (size_t i = 0; i < sources.size(); ++i)
-                    pictures.push_back(Redraw(sources[i].second, scale, sizes[i]));
-                return pack(pictures);
-            });
-    } else {
-        texture = std::make_shared<Texture>(pack(images));
-    }
+    auto texture = Texture::Deferred(size.x, size.y, std::move(make));
     glm::vec2 full(size);
-    for (size_t i = 0; i < images.size(); ++i) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
         auto& [name, source] = atlas.sources[i];
         auto& sprite = atlas.sprites[name];
         if (!sprite) sprite = std::make_shared<Sprite>();
         sprite->name = name;
-        if (images[i].Empty()) continue;
+        if (!drawn(sizes[i])) continue;
         glm::vec2 lo = glm::vec2(places[i]) / full;
-        glm::vec2 hi = (glm::vec2(places[i]) + glm::vec2(images[i].width, images[i].height)) / full;
-        Fill(*sprite, source, images[i], texture, {lo, hi});
+        glm::vec2 hi = (glm::vec2(places[i]) + glm::vec2(sizes[i])) / full;
+        Fill(*sprite, source, sizes[i], texture, {lo, hi});
     }
 }
 

@@ -3,8 +3,10 @@
 #include "GlTestContext.h"
 
 #include "engine/base/Assets.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ModelPicture.h"
 #include "engine/ui/Sprites.h"
 
@@ -126,6 +128,29 @@ TEST_F(ModelPictureTest, ShowsTheModelUprightWithAnOutlineOnClear) {
     Sprites::SetRasterScale(2);
     EXPECT_EQ(block->size, glm::vec2(192, 128)) << "drawn again at the new scale";
     EXPECT_FLOAT_EQ(block->pixelsPerUnit, 200) << "so it still measures 96 units";
+}
+
+// An atlas's models are drawn only when a frame first shows them, and that frame shows them already: the picture is
+// made before the frame's own drawing starts, which taking it would upset.
+TEST_F(ModelPictureTest, AnAtlasPictureNotDrawnYetShowsOnTheFirstFrameThatDrawsIt) {
+    REQUIRE_GL();
+    SpriteRef ball = Sprites::FromAtlas("Pictures", "Ball");
+    ASSERT_TRUE(ball && ball->texture);
+    EXPECT_EQ(ball->size, glm::vec2(48, 48)) << "its place is known before it is drawn";
+
+    constexpr float Side = 64;
+    Scene scene;
+    DrawList2D list;
+    list.PushClip({0, 0, Side, Side});
+    const glm::vec2 corners[4] = {{0, 0}, {Side, 0}, {Side, Side}, {0, Side}};
+    list.AddQuad(corners, ball->uv, ball->texture, glm::vec4(1));
+    Renderer::Render(scene, list, static_cast<int>(Side), static_cast<int>(Side));
+    const Image frame = Renderer::ReadPixels();
+    ASSERT_EQ(frame.width, static_cast<int>(Side));
+    const size_t half = static_cast<size_t>(Side / 2);
+    const uint8_t* middle = &frame.pixels[(half * static_cast<size_t>(frame.width) + half) * 4];
+    EXPECT_GT(middle[0], 150) << "the yellow ball, not a blank";
+    EXPECT_GT(middle[1], middle[2] + 50);
 }
 
 TEST_F(ModelPictureTest, AFileThatDoesNotReadSaysWhereAndWhy) {
