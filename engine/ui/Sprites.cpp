@@ -102,6 +102,13 @@ void Fill(Sprite& sprite, const Source& source, glm::ivec2 size, std::shared_ptr
     sprite.border = source.border * (ppu / 100);
 }
 
+// A model picture has a texture of its own, so that a screen showing one avatar of a folder draws that one alone.
+void FillModel(Sprite& sprite, const Source& source, glm::ivec2 size) {
+    const float scale = State().rasterScale;
+    Fill(sprite, source, size, Texture::Deferred(size.x, size.y, [source, scale] { return DrawModel(source, scale); }),
+         {0, 0, 1, 1});
+}
+
 void LoadSingle(Sprite& sprite, const Source& source) {
     const float scale = State().rasterScale;
     Image image = source.model ? Image() : LoadPicture(source, scale);
@@ -110,13 +117,9 @@ void LoadSingle(Sprite& sprite, const Source& source) {
         Log::Error("Sprite {} cannot be read", source.file.string());
         return;
     }
-    std::shared_ptr<Texture> texture;
-    if (source.model)
-        texture = Texture::Deferred(size.x, size.y, [source, scale] { return DrawModel(source, scale); });
-    else if (Defers())
-        texture = Texture::Deferred(size.x, size.y, [source, scale] { return LoadPicture(source, scale); });
-    else
-        texture = std::make_shared<Texture>(std::move(image));
+    if (source.model) return FillModel(sprite, source, size);
+    auto texture = Defers() ? Texture::Deferred(size.x, size.y, [source, scale] { return LoadPicture(source, scale); })
+                            : std::make_shared<Texture>(std::move(image));
     Fill(sprite, source, size, std::move(texture), {0, 0, 1, 1});
 }
 
@@ -139,9 +142,9 @@ void Blit(Image& into, const Image& from, int x, int y) {
     }
 }
 
-// The places are worked out from the sizes alone; the texture is made up the first time it is drawn, so an atlas that
-// no screen shows costs its SVGs and PNGs but none of its models. SVGs and PNGs are quick and read now for their sizes,
-// and their pixels are kept for that moment when a renderer is there to want them.
+// The SVGs and PNGs of a folder are packed into one texture, made up the first time it is drawn; they are quick and
+// read now for their sizes, and their pixels are kept for that moment when a renderer is there to want them. Its
+// model pictures, the dear kind, each keep a texture of their own, drawn only when a frame shows them.
 void PackAtlas(Atlas& atlas) {
     const float scale = State().rasterScale;
     const bool keep = !Defers();
@@ -161,7 +164,7 @@ void PackAtlas(Atlas& atlas) {
     std::vector<glm::ivec2> places(sizes.size());
     int x = Padding, y = Padding, shelf = 0, width = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!drawn(sizes[i])) continue;
+        if (!drawn(sizes[i]) || atlas.sources[i].second.model) continue;
         if (x + sizes[i].x + Padding > AtlasWidth && x > Padding) {
             x = Padding;
             y += shelf + 2 * Padding;
@@ -179,17 +182,12 @@ void PackAtlas(Atlas& atlas) {
         packed.height = size.y;
         packed.pixels.assign(static_cast<size_t>(packed.width) * packed.height * 4, 0);
         for (size_t i = 0; i < sources.size(); ++i) {
-            if (!drawn(sizes[i])) continue;
             const Source& source = sources[i].second;
-            Image picture = !images[i].Empty() ? images[i]
-                            : source.model     ? DrawModel(source, scale)
-                                               : LoadPicture(source, scale);
-            if (picture.width != sizes[i].x || picture.height != sizes[i].y) {
-                Log::Error("Sprite {} came out {}x{}, not the {}x{} it was packed for", source.file.string(),
-                           picture.width, picture.height, sizes[i].x, sizes[i].y);
-                continue;
-            }
-            Blit(packed, picture, places[i].x, places[i].y);
+            if (!drawn(sizes[i]) || source.model) continue;
+            if (!images[i].Empty())
+                Blit(packed, images[i], places[i].x, places[i].y);
+            else
+                Blit(packed, LoadPicture(source, scale), places[i].x, places[i].y);
         }
         return packed;
     };
@@ -201,6 +199,10 @@ void PackAtlas(Atlas& atlas) {
         if (!sprite) sprite = std::make_shared<Sprite>();
         sprite->name = name;
         if (!drawn(sizes[i])) continue;
+        if (source.model) {
+            FillModel(*sprite, source, sizes[i]);
+            continue;
+        }
         glm::vec2 lo = glm::vec2(places[i]) / full;
         glm::vec2 hi = (glm::vec2(places[i]) + glm::vec2(sizes[i])) / full;
         Fill(*sprite, source, sizes[i], texture, {lo, hi});
