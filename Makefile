@@ -38,13 +38,17 @@ bench: all
 test-durability: all
 	SUNPRESS_DURABILITY_FULL=1 build/tests/app_tests --gtest_filter='DurabilityTest.*'
 
-# The leak checker's own tracer faults at the exit of this test's process when ctest starts it, though the test passes
-# and its process exits clean when started by hand; it is left out of the sanitized run until the cause is found.
-ASAN_SKIP = ^DemoScreenTest\.DrawsTheCardWithinABudget$$
+# The sanitizer runtime keeps no bounds of its own for the thread-locals that libraries loaded later allocate
+# (intercept_tls_get_addr=0). For a block 16 bytes into a page it takes the 16 bytes before for an old C library's
+# header, where the allocator keeps its own, and the leak checker's tracer then faults at exit on the wild range read
+# from it. The software GL driver's shader compiler gets such a block on the first draw, at an address set by every
+# small allocation before it, down to the length of the command line, so any process that draws may meet it. Nothing
+# is lost: on this C library the runtime keeps no bounds for any other such block either, and they are heap memory,
+# scanned like the rest.
 test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(ASAN_JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp ctest --preset asan -j $(JOBS) -E '$(ASAN_SKIP)'
+	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:intercept_tls_get_addr=0 ctest --preset asan -j $(JOBS)
 
 # The same build for 64-bit Arm Linux: Debian's cross compiler against arm64 libraries unpacked into a sysroot of its
 # own, the tests run under qemu-user. Left out: the tests that start the game as a program of its own, which only a
