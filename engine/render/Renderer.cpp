@@ -73,6 +73,8 @@ struct WorldBatch {
 
 struct State {
     bool ready = false;
+    // Within a frame's drawing, which a picture made on first use must not interrupt with one of its own.
+    bool drawing = false;
     int samples = 4;
     Program mesh, shadow, world, overlay;
     GLuint instanceBuffer = 0;
@@ -727,6 +729,16 @@ void Renderer::Render(Scene& scene, const DrawList2D& overlay, int width, int he
     // own.
     for (const Batch2D& batch : overlay.Batches())
         if (batch.texture) batch.texture->Pixels();
+    if (s.drawing) {
+        Log::Error("A scene was drawn in the middle of a frame; only the frame's interface may hold pictures made on "
+                   "first use");
+        return;
+    }
+    s.drawing = true;
+    struct Done {
+        State& s;
+        ~Done() { s.drawing = false; }
+    } done{s};
     std::vector<Camera*> cameras = CamerasOf(scene);
     if (ShowsAsBefore(overlay, cameras, width, height)) return ShowResolved(width, height);
     s.stats = {};
