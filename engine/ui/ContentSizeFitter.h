@@ -13,5 +13,9 @@ public:
 
     void SetLayout(int axis) override;
     bool ControlsSelf() const override { return true; }
+    void AddLayoutInputs(LayoutInputs& inputs) const override {
+        inputs.Add(HorizontalFit);
+        inputs.Add(VerticalFit);
+    }
 };
 BOOST_DESCRIBE_STRUCT(ContentSizeFitter, (Component), (HorizontalFit, VerticalFit))

@@ -3,6 +3,7 @@
 #include "engine/base/Object.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CachedCast.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFrame.h"
@@ -164,6 +165,13 @@ void LayOut(Pass& pass) {
     }
 }
 
+// A box the layout reads or sets. Where a node sits in its parent matters only to a group that places it; every other
+// box is read for its size alone.
+struct Watched {
+    RectTransform* rt;
+    bool placed;
+};
+
 // A screen's parts of the layout are the same from frame to frame until its shape changes, and finding them walks
 // every shown node and asks each of its components: most of a rebuild.
 struct KeptPass {
@@ -171,7 +179,54 @@ struct KeptPass {
     uint64_t shape = 0;
     bool running = false;
     Pass pass;
+    // The boxes of the parts, of their children and of every node above them up to the root.
+    std::vector<Watched> boxes;
+    // What the last pass left: when it changed nothing and it all still stands, a pass would change nothing again.
+    LayoutInputs left;
+    bool settled = false;
+    LayoutInputs now;
 };
+
+void WatchBoxes(KeptPass& kept, Node& root) {
+    std::vector<std::pair<const Node*, bool>> nodes;
+    size_t begin = 0;
+    for (const Entry& e : kept.pass.entries) {
+        for (const Node* n = e.node; n; n = n == &root ? nullptr : n->Parent())
+            nodes.emplace_back(n, false);
+        const auto first = kept.pass.controllers.begin();
+        const bool places = std::any_of(first + static_cast<std::ptrdiff_t>(begin),
+                                        first + static_cast<std::ptrdiff_t>(e.controllersEnd),
+                                        [](const LayoutController* c) { return !c->ControlsSelf(); });
+        begin = e.controllersEnd;
+        for (const Node* child : e.node->Children())
+            nodes.emplace_back(child, places);
+    }
+    // Placed wins over read: the pairs sort with true after false.
+    std::sort(nodes.begin(), nodes.end());
+    kept.boxes.clear();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (i + 1 < nodes.size() && nodes[i + 1].first == nodes[i].first) continue;
+        if (auto* rt = FinalComponent<RectTransform>(*nodes[i].first)) kept.boxes.push_back({rt, nodes[i].second});
+    }
+}
+
+void WriteInputs(const KeptPass& kept, LayoutInputs& inputs) {
+    inputs.Clear();
+    inputs.Add(Canvas::Size());
+    inputs.Add(Canvas::ScaleFactor());
+    for (const Watched& box : kept.boxes) {
+        const RectTransform& rt = *box.rt;
+        inputs.Add(rt.AnchorMin);
+        inputs.Add(rt.AnchorMax);
+        inputs.Add(rt.Pivot);
+        inputs.Add(rt.SizeDelta);
+        if (box.placed) inputs.Add(rt.AnchoredPosition);
+    }
+    for (const LayoutSource* source : kept.pass.sources)
+        source->AddLayoutInputs(inputs);
+    for (const LayoutController* controller : kept.pass.controllers)
+        controller->AddLayoutInputs(inputs);
+}
 
 std::vector<std::unique_ptr<KeptPass>>& KeptPasses() {
     static std::vector<std::unique_ptr<KeptPass>> kept;
@@ -207,9 +262,20 @@ void LayoutRebuilder::Rebuild(Node& root) {
         kept.pass.sources.clear();
         kept.pass.controllers.clear();
         Gather(kept.pass, root);
+        WatchBoxes(kept, root);
         kept.shape = root.ShapeVersion();
+        kept.settled = false;
     }
+    WriteInputs(kept, kept.now);
+    if (kept.settled && kept.now == kept.left) return;
     kept.running = true;
     LayOut(kept.pass);
     kept.running = false;
+    // A pass that made or hid nodes leaves its parts to be found again.
+    if (kept.shape != root.ShapeVersion()) {
+        kept.settled = false;
+        return;
+    }
+    WriteInputs(kept, kept.left);
+    kept.settled = kept.left.IsKnown() && kept.left == kept.now;
 }

@@ -16,6 +16,7 @@ public:
 
     LayoutSizes LayoutSizesFor(int axis) override;
     int LayoutPriority() const override { return Priority; }
+    void AddLayoutInputs(LayoutInputs& inputs) const override;
 };
 BOOST_DESCRIBE_STRUCT(LayoutElement, (Component),
                       (IgnoreLayout, MinWidth, MinHeight, PreferredWidth, PreferredHeight, FlexibleWidth,

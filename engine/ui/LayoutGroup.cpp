@@ -29,6 +29,11 @@ const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
     return _laidOut;
 }
 
+void LayoutGroup::AddLayoutInputs(LayoutInputs& inputs) const {
+    inputs.Add(Padding);
+    inputs.Add(ChildAlignment);
+}
+
 glm::vec2 LayoutGroup::OwnSize() const {
     glm::vec4 r = UIFrame::Of(GetNode()).rect;
     return {r.z, r.w};
@@ -66,6 +71,15 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, in
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
+}
+
+void HorizontalOrVerticalLayoutGroup::AddLayoutInputs(LayoutInputs& inputs) const {
+    LayoutGroup::AddLayoutInputs(inputs);
+    inputs.Add(Spacing);
+    inputs.Add(ControlChildWidth);
+    inputs.Add(ControlChildHeight);
+    inputs.Add(ChildForceExpandWidth);
+    inputs.Add(ChildForceExpandHeight);
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) {
@@ -150,6 +164,14 @@ glm::ivec2 GridLayoutGroup::Grid(int count) const {
     }
     columns = std::min(columns, count);
     return {columns, (count + columns - 1) / columns};
+}
+
+void GridLayoutGroup::AddLayoutInputs(LayoutInputs& inputs) const {
+    LayoutGroup::AddLayoutInputs(inputs);
+    inputs.Add(CellSize);
+    inputs.Add(Spacing);
+    inputs.Add(Constraint);
+    inputs.Add(ConstraintCount);
 }
 
 void GridLayoutGroup::CalculateLayout(int axis) {

@@ -19,6 +19,8 @@ public:
     TextAlignment ChildAlignment = TextAlignment::UpperLeft;
 
     LayoutSizes LayoutSizesFor(int axis) override { return _totals[axis]; }
+    // A group is both a source and a controller; it says the same as either.
+    void AddLayoutInputs(LayoutInputs& inputs) const override;
 
 protected:
     // The children that take part: active, with a box, not ignoring layout. Valid until the next call.
@@ -57,6 +59,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    void AddLayoutInputs(LayoutInputs& inputs) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
@@ -93,6 +96,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    void AddLayoutInputs(LayoutInputs& inputs) const override;
 
 private:
     // Columns and rows for the children, at the group's current width.

@@ -114,6 +114,19 @@ LayoutSizes Text::LayoutSizesFor(int axis) {
     return {0, preferred, -1};
 }
 
+void Text::AddLayoutInputs(LayoutInputs& inputs) const {
+    inputs.Add(Value);
+    inputs.Add(Size);
+    inputs.Add(Weight);
+    inputs.Add(Alignment);
+    inputs.Add(Wrap);
+    inputs.Add(LineSpacing);
+    inputs.Add(RichText);
+    inputs.Add(BestFit);
+    inputs.Add(MinSize);
+    inputs.Add(MaxSize);
+}
+
 glm::vec2 Text::CaretPosition(float* height) {
     float scale = Canvas::ScaleFactor();
     const TextLayout& layout = Measured();

@@ -44,6 +44,7 @@ public:
 
     void Draw(UIPainter& painter) override;
     LayoutSizes LayoutSizesFor(int axis) override;
+    void AddLayoutInputs(LayoutInputs& inputs) const override;
 
 private:
     // Everything the layout depends on besides the box and the scale.

@@ -38,6 +38,7 @@ public:
 
     void Draw(UIPainter& painter) override;
     LayoutSizes LayoutSizesFor(int axis) override;
+    void AddLayoutInputs(LayoutInputs& inputs) const override { inputs.Add(NativeSize()); }
     bool HitsAt(glm::vec2 screenPoint, const glm::vec4& screenBounds) const override;
 
 private:

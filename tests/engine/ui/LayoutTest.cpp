@@ -6,6 +6,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
+
 namespace {
 using LayoutTest = UITest;
 
@@ -81,6 +83,86 @@ TEST_F(LayoutTest, ScreenLaidOutEachFrameFollowsEveryChangeOfItsTree) {
     layOut();
     EXPECT_EQ(RectOf(a).y, 0) << "destroyed";
     EXPECT_EQ(RectOf(c).y, 60);
+}
+
+// A size that counts how often it is asked, as the screen's own parts would be.
+class CountedSize : public Component, public LayoutSource {
+public:
+    float Height = 30;
+    int passes = 0;
+    void CalculateLayout(int axis) override { passes += axis; }
+    LayoutSizes LayoutSizesFor(int axis) override { return {0, axis == 1 ? Height : 0, -1}; }
+    void AddLayoutInputs(LayoutInputs& inputs) const override { inputs.Add(Height); }
+};
+
+// A screen none of whose inputs changed since a pass that changed nothing is not laid out again; the next change of
+// any of them, however it is made, is laid out as before.
+TEST_F(LayoutTest, ScreenLeftAsItIsWhileNothingItReadsChangesFollowsTheNextChange) {
+    Node& canvas = MakeCanvas("Screen");
+    Node& column = Box(canvas, "Column", {0, 0, 300, 400}, false);
+    auto& group = column.AddComponent<VerticalLayoutGroup>();
+    group.ControlChildWidth = group.ControlChildHeight = group.ChildForceExpandWidth = true;
+    Node& counted = Box(column, "Counted", {0, 0, 0, 0}, false);
+    auto& size = counted.AddComponent<CountedSize>();
+    Node& label = Box(column, "Label", {0, 0, 0, 0}, false);
+    auto& text = label.AddComponent<Text>();
+    text.Value = "Grapes";
+    text.Size = 20;
+    Node& card = Box(column, "Card", {0, 0, 0, 0}, false);
+    auto& element = card.AddComponent<LayoutElement>();
+    element.PreferredHeight = 50;
+    Node& fitted = Box(card, "Fitted", {0, 0, 0, 0}, false);
+    fitted.AddComponent<ContentSizeFitter>().HorizontalFit = FitMode::PreferredSize;
+    auto& picture = fitted.AddComponent<Text>();
+    picture.Value = "Juice";
+    picture.Size = 20;
+    auto layOut = [&] { UISystem::RebuildLayouts(scene); };
+
+    layOut();
+    layOut();
+    const int settled = size.passes;
+    layOut();
+    layOut();
+    EXPECT_EQ(size.passes, settled) << "nothing changed";
+    EXPECT_EQ(RectOf(card), glm::vec4(0, 54, 300, 50));
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> check;
+    } cases[] = {
+        {"a field of a source", [&] { size.Height = 40; }, [&] { EXPECT_EQ(RectOf(label).y, 40); }},
+        {"a text", [&] { text.Value = "Grapes\nand vines"; }, [&] { EXPECT_EQ(RectOf(card).y, 40 + 48); }},
+        {"a layout element", [&] { element.PreferredHeight = 70; }, [&] { EXPECT_EQ(RectOf(card).w, 70); }},
+        {"a group's field", [&] { group.Spacing = 2; }, [&] { EXPECT_EQ(RectOf(card).y, 40 + 2 + 48 + 2); }},
+        {"the group's own box", [&] { column.GetComponent<RectTransform>()->SizeDelta.x = 200; },
+         [&] { EXPECT_EQ(RectOf(card).z, 200); }},
+        {"a placed child moved away",
+         [&] {
+             card.GetComponent<RectTransform>()->AnchoredPosition = {500, 500};
+         },
+         [&] { EXPECT_EQ(RectOf(card), glm::vec4(0, 92, 200, 70)); }},
+        {"a fitter's text", [&] { picture.Value = "Grape juice"; }, [&] { EXPECT_EQ(RectOf(fitted).z, 110); }},
+        {"hidden", [&] { label.SetActive(false); }, [&] { EXPECT_EQ(RectOf(card).y, 40 + 2); }},
+        {"the screen's size",
+         [&] {
+             Screen::SetSize(1600, 1000);
+             auto& box = *column.GetComponent<RectTransform>();
+             box.AnchorMax.x = 1;
+             box.SizeDelta.x = 0;
+         },
+         [&] { EXPECT_EQ(card.GetComponent<RectTransform>()->Size().x, Canvas::Size().x); }},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        layOut();
+        c.check();
+        layOut();
+        layOut();
+        const int before = size.passes;
+        layOut();
+        EXPECT_EQ(size.passes, before) << c.change << ": settled again";
+    }
 }
 
 TEST_F(LayoutTest, RowSharesSpareRoomByFlexibleSize) {
