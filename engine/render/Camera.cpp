@@ -57,15 +57,18 @@ std::vector<Camera*> Camera::AllEnabled() {
     return cameras;
 }
 
+// The first tagged camera, else the lowest on screen of the rest, the first of equals; found in one pass without a
+// list, as every marker asks it each frame.
 Camera* Camera::Main() {
-    auto cameras = AllEnabled();
-    for (Camera* camera : SceneList<Camera>::Items())
-        if (std::find(cameras.begin(), cameras.end(), camera) != cameras.end() &&
-            camera->GetNode().CompareTag("MainCamera"))
-            return camera;
-    for (Camera* camera : cameras)
-        if (!camera->Target) return camera;
-    return nullptr;
+    if (!Scene::HasCurrent()) return nullptr;
+    const Scene* scene = &Scene::Current();
+    Camera* lowest = nullptr;
+    for (Camera* camera : SceneList<Camera>::Items()) {
+        if (!camera->IsActiveAndEnabled() || &camera->GetScene() != scene) continue;
+        if (camera->GetNode().CompareTag("MainCamera")) return camera;
+        if (!camera->Target && (!lowest || camera->Depth < lowest->Depth)) lowest = camera;
+    }
+    return lowest;
 }
 
 glm::ivec2 Camera::PixelSize() const {
