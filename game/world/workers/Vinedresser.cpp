@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <typeinfo>
 
 REGISTER_COMPONENT(Vinedresser)
 
@@ -56,10 +58,25 @@ GroupExtent ExtentOf(int group) {
     return {half * 3, half * (half + 3) + 2, firstColumn, firstColumn + 2};
 }
 
+// The cells of a plot are all of one type, and a cast across the stores' interfaces, with their shared virtual base,
+// walks the class tree by name: the planter asks it of many cells each frame, so where the cell lies inside an
+// object of that type is kept.
+VineyardSub* AsCell(ISubStorage* store) {
+    static const std::type_info* known = nullptr;
+    static std::ptrdiff_t offset = 0;
+    if (!store) return nullptr;
+    if (&typeid(*store) == known) return reinterpret_cast<VineyardSub*>(reinterpret_cast<char*>(store) + offset);
+    auto* cell = dynamic_cast<VineyardSub*>(store);
+    if (!cell) return nullptr;
+    known = &typeid(*store);
+    offset = reinterpret_cast<char*>(cell) - reinterpret_cast<char*>(store);
+    return cell;
+}
+
 VineyardSub* CellAt(const std::vector<Ref<ISubStorage>>& cells, int row, int column) {
     const int index = row * kCellsPerRow + column;
     if (index >= static_cast<int>(cells.size())) return nullptr;
-    return dynamic_cast<VineyardSub*>(cells[static_cast<size_t>(index)].Get());
+    return AsCell(cells[static_cast<size_t>(index)].Get());
 }
 
 bool IsFree(const VineyardSub& cell) { return !cell.GetInputIsUsing() && !cell.IsFull(); }
@@ -270,7 +287,7 @@ void Vinedresser::CloseFullGroups(int vineyardPosition) {
     }
 }
 
-VineyardSub* Vinedresser::ReservedCell() const { return dynamic_cast<VineyardSub*>(_destinationSubStore.Get()); }
+VineyardSub* Vinedresser::ReservedCell() const { return AsCell(_destinationSubStore.Get()); }
 
 // Working
 
