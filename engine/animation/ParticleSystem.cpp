@@ -194,8 +194,17 @@ void ParticleSystem::Age(float dt) {
         p.velocity += Gravity * dt;
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
-        Shade(p);
     }
+    _unshaded = true;
+}
+
+const std::vector<Particle>& ParticleSystem::Particles() const {
+    if (_unshaded) {
+        for (Particle& p : _particles)
+            Shade(p);
+        _unshaded = false;
+    }
+    return _particles;
 }
 
 // Emits what falls in a span of the cycle; `after` is the time left in the step beyond it, which the new particles
@@ -265,8 +274,8 @@ void ParticleSystem::Spawn(float age) {
     p.position = position + p.velocity * age + 0.5f * Gravity * age * age;
     p.velocity += Gravity * age;
     p.rotation += p.spin * age;
-    Shade(p);
     _particles.push_back(p);
+    _unshaded = true;
 }
 
 void ParticleSystem::Shade(Particle& p) const {
@@ -309,7 +318,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue, const Camera&) {
         draw.texture = _sprite->texture;
         draw.uv = _sprite->uv;
     }
-    for (const Particle& p : _particles) {
+    for (const Particle& p : Particles()) {
         draw.position = p.position;
         draw.size = glm::vec2(p.size);
         draw.rotation = glm::radians(p.rotation);

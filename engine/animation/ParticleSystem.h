@@ -125,7 +125,7 @@ public:
     bool IsEmitting() const { return _emitting; }
     // Playing, or with particles still out.
     bool IsAlive(bool withChildren = true) const;
-    const std::vector<Particle>& Particles() const { return _particles; }
+    const std::vector<Particle>& Particles() const;
 
     // Runs the system on by seconds (times SimulationSpeed). The particle stage calls it every frame.
     void Simulate(float seconds);
@@ -150,7 +150,10 @@ private:
     float Pick(const glm::vec2& range);
     glm::vec3 RandomDirection();
 
-    std::vector<Particle> _particles;
+    // Sizes and colours follow from each particle's age; they are worked out when the particles are looked at, which
+    // a system off the screen or away from the drawing never is.
+    mutable std::vector<Particle> _particles;
+    mutable bool _unshaded = false;
     bool _playing = false;
     bool _emitting = false;
     bool _touched = false;
