@@ -1,7 +1,8 @@
 #pragma once
 // Sprites by asset path, each loaded once: "Sprites/Icons/Coin" is assets/Sprites/Icons/Coin.svg or .png. An atlas is
-// simply a folder of pictures, packed into one texture the first time one of them is asked for, so that the icons of
-// a screen draw together; in a template it is written "Sprites/Icons:Coin".
+// simply a folder of pictures, its SVGs and PNGs packed into one texture the first time one of them is asked for, so
+// that the icons of a screen draw together, and its model pictures each drawn into a texture of its own when a frame
+// first shows them; in a template it is written "Sprites/Icons:Coin".
 //
 // SVGs are rasterised at RasterScale pixels per canvas unit and drawn from there; a nine-slice border is given on the
 // SVG's root element in its own units, `data-border="24"` or `data-border="left bottom right top"`.
