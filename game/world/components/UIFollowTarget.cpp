@@ -8,8 +8,6 @@
 
 #include <glm/gtx/norm.hpp>
 
-#include <algorithm>
-
 REGISTER_COMPONENT(UIFollowTarget)
 
 namespace {
@@ -37,7 +35,7 @@ void UIFollowTarget::OnLateUpdate(float /*dt*/) {
     if (!camera) return;
     if (_target) PlaceAt(camera->WorldToScreen(FollowPoint()));
     if (Container && camera->Size > 0) {
-        const float scale = std::clamp(ReferenceSize(*camera) / camera->Size, minScale, std::max(minScale, maxScale));
+        const float scale = ReferenceSize(*camera) / camera->Size;
         Container->SetLocalScale({scale, scale, scale});
     }
 }
