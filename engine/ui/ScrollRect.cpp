@@ -111,6 +111,24 @@ void ScrollRect::SetContentPosition(glm::vec2 position) {
     UpdateBounds();
 }
 
+void ScrollRect::ScrollIntoView(const Node& node) {
+    if (!Content) return;
+    StopMovement();
+    UpdateBounds();
+    const Bounds box = BoundsInViewport(node);
+    glm::vec2 delta(0);
+    if (box.Size().x > _view.Size().x || box.min.x < _view.min.x)
+        delta.x = _view.min.x - box.min.x;
+    else if (box.max.x > _view.max.x)
+        delta.x = _view.max.x - box.max.x;
+    if (box.Size().y > _view.Size().y || box.max.y > _view.max.y)
+        delta.y = _view.max.y - box.max.y;
+    else if (box.min.y < _view.min.y)
+        delta.y = _view.min.y - box.min.y;
+    if (MovementType != ScrollMovement::Unrestricted) delta += CalculateOffset(delta);
+    SetContentPosition(Content->AnchoredPosition + delta);
+}
+
 void ScrollRect::OnInitializeDrag(const PointerEvent&) { _velocity = {0, 0}; }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {

@@ -34,6 +34,9 @@ public:
     void SetVelocity(glm::vec2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {0, 0}; }
     bool IsDragging() const { return _dragging; }
+    // Moves the content the least that brings the node's box into the viewport, no further than the content's ends
+    // allow; a box larger than the viewport shows its top or left edge. Any motion stops.
+    void ScrollIntoView(const Node& node);
 
     void OnInitializeDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;

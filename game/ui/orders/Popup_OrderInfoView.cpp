@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/core/TextFormat.h"
 #include "game/data/ConfigChest.h"
 #include "game/data/ConfigMap.h"
@@ -21,6 +22,7 @@
 #include "game/world/camera/MainCamera.h"
 #include "game/world/map/Map.h"
 #include "game/world/stores/JuiceWarehouse.h"
+#include "game/world/tutorial/TutorialOverrideCanvasNode.h"
 
 #include <algorithm>
 #include <any>
@@ -205,10 +207,20 @@ void Popup_OrderInfoView::UpdateOrderData() {
     AddRandomOrders(data);
     RefreshFlashSale();
 
-    // The new cards are laid out on the next frame, once they have their sizes.
+    // The new cards are laid out on the next frame, once they have their sizes. A button the guide lifts is then
+    // brought into view: the guide blocks everything else, so a player could not scroll to it.
     if (Scene::HasCurrent())
         _layout = Scene::Current().Timers().AfterFrames(1, [content = ScrollContent] {
-            if (content) LayoutRebuilder::ForceRebuild(*content);
+            if (!content) return;
+            LayoutRebuilder::ForceRebuild(*content);
+            auto* scroll = content->GetComponentInParent<ScrollRect>();
+            for (const TutorialOverrideCanvasNode* lift :
+                 content->GetComponentsInChildren<TutorialOverrideCanvasNode>())
+                if (scroll && lift->IsEnable()) {
+                    const auto* card = lift->GetNode().GetComponentInParent<OrderSeaportItem>();
+                    scroll->ScrollIntoView(card ? card->GetNode() : lift->GetNode());
+                    break;
+                }
         });
 }
 

@@ -153,4 +153,26 @@ TEST_F(EventsTest, WheelScrollsTheViewUnderThePointer) {
     EXPECT_FLOAT_EQ(content.GetComponent<RectTransform>()->AnchoredPosition.y, 80);
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1 - 80.0f / 700, 1e-4f);
 }
+TEST_F(EventsTest, ScrollIntoViewMovesTheListTheLeastThatShowsTheItem) {
+    Node& canvas = MakeCanvas("Screen");
+    Node& view = Box(canvas, "View", {0, 0, 400, 300});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    Node& content = Box(view, "Content", {0, 0, 400, 1000}, false);
+    scroll.Content = Ref<RectTransform>(content.GetComponent<RectTransform>());
+    scroll.Horizontal = false;
+    const float& shown = content.GetComponent<RectTransform>()->AnchoredPosition.y;
+
+    // Each item's top and height on the list, and where the list stands afterwards.
+    struct Case {
+        float top, height, expected;
+    };
+    for (const Case& c :
+         {Case{600, 100, 400}, Case{450, 100, 400}, Case{50, 100, 50}, Case{200, 500, 200}, Case{900, 100, 700}}) {
+        Node& item = Box(content, "Item", {0, c.top, 400, c.height}, false);
+        scroll.SetVelocity({0, 500});
+        scroll.ScrollIntoView(item);
+        EXPECT_FLOAT_EQ(shown, c.expected) << "an item at " << c.top;
+        EXPECT_EQ(scroll.Velocity(), glm::vec2(0));
+    }
+}
 } // namespace

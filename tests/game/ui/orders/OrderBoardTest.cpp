@@ -186,6 +186,28 @@ TEST_F(OrderBoardTest, AnAdWatchedToTheEndPaysEvenWhenTheBoardHasClosedMeanwhile
     EXPECT_EQ(order->Rewards[0].Value, 4) << "doubled, then accepted";
 }
 
+TEST_F(OrderBoardTest, TheHarborOrderTheGuideAsksForIsScrolledIntoViewBelowALongList) {
+    Stock(3);
+    // Delivered orders waiting for their claim come first and push the harbor's request below the fold.
+    for (int i = 0; i < 6; ++i) {
+        OrderPtr done = Offer(2, {Reward(RewardType::Coin, 100)});
+        done->ProductOrderData->Quantity = done->ProductOrderData->MaxQuantity;
+        Orders().OrdersCompleted.push_back(done);
+    }
+    OrderService::Instance().CreateOrderToBuildSeaport(40);
+    ASSERT_EQ(Orders().Orders.size(), 1u);
+    const OrderPtr harbor = Orders().Orders.front();
+    UserData::TutorialData.Value()->CurrentStep = TutorialStep::SeaportAcceptFirstOrder2;
+    UserData::TutorialData.Raise();
+
+    Popup_OrderInfoView& view = Open();
+    OrderSeaportItem* card = CardOf<OrderSeaportItem>(view, harbor);
+    ASSERT_NE(card, nullptr);
+    Press("Accept");
+    ASSERT_EQ(Orders().OrdersInDelivery.size(), 1u) << "the lifted Accept is in reach";
+    EXPECT_EQ(Orders().OrdersInDelivery.front(), harbor);
+}
+
 TEST_F(OrderBoardTest, PricesPercentsAndSharesAtTheirEdges) {
     struct Price {
         float seconds;
