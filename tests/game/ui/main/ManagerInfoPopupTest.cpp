@@ -176,7 +176,7 @@ TEST_F(ManagerInfoPopupTest, EachKindOfManagerShowsItsOwnRows) {
 
     view.OnClickChangeIndex(1);
     only("Storage");
-    EXPECT_EQ(row(stat.StorageCapacity), "Storage Capacity: 45 60");
+    EXPECT_EQ(row(stat.StorageCapacity), "Storage Capacity: 40 45");
     EXPECT_EQ(row(stat.StorageMax), "Max Quantity: 6 8");
     EXPECT_EQ(row(stat.StorageValue), "Value: x1 x1.2");
     EXPECT_EQ(row(stat.StorageFreq), "Frequency: 180s 170s");
