@@ -151,3 +151,19 @@ TEST_F(PlayScenarioTest, QuittingAtAnyTutorialStepNeverStrandsThePlayer) {
         seen += " " + std::to_string(step);
     EXPECT_GE(quitAt.size(), 15u) << "too few steps were seen to tell:" << seen;
 }
+
+// Every vehicle of the first map is bought up but the juice barrows, whose row lies at the foot of the list: the bot
+// drags the list down to it rather than tapping the first price it sees.
+TEST_F(PlayScenarioTest, TheBotBuysTheVehicleItMeansFromTheFootOfTheList) {
+    EditSave([](Store& store) {
+        store.Set("TutorialData", TutorialDoneTo(51));
+        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":60000,"CoinPerMin":100}}})");
+        store.Set("MachineData", R"({"Owner":["SortAndCleanMachine_1","PackingMachine","CrusherMachine_1",)"
+                                 R"("CrusherMachine_2","BlenderMachine_1"],"Opened":[],"OwnerLevel":{}})");
+        store.Set("VehicleData", R"({"Owner":{"RawGrapeWapon":3,"WheelBarrow_1":3,"WheelBarrow_2":2,)"
+                                 R"("WheelBarrow_3":3,"WheelBarrow_4":1,"WheelBarrow_5":1},"Level":{}})");
+    });
+    for (int spell = 0; spell < 12 && Record("VehicleData")["Owner"].value("WheelBarrow_4", 0) < 2; ++spell)
+        Do("play 10");
+    EXPECT_GE(Record("VehicleData")["Owner"].value("WheelBarrow_4", 0), 2);
+}

@@ -251,3 +251,30 @@ TEST_F(SeaportScenarioTest, TheBotCancelsAnOrderPastSavingAndRunsThePortByItself
     EXPECT_TRUE(cards.contains("PO_Barge")) << "the card whose parts were held collected";
     EXPECT_GE(cards.value("PO_Picnic", 0), 2) << "the first card evolved";
 }
+
+// Of the cards at the finished seaport only the last of the row can be evolved, and it lies out of sight: the bot
+// drags the row to that card rather than opening the first card that shows an evolve button.
+TEST_F(SeaportScenarioTest, TheBotEvolvesTheCardItMeansAtTheFarEndOfTheRow) {
+    Start();
+    Do("wait 8");
+    EditSave([](Store& store) {
+        OnTheSecondMapWithTheTutorialDone(store);
+        // On Lavender Ridge, far from the coins and gold that move on to the next map.
+        store.Set("MapId", "Map_3");
+        store.Set("MapData", R"({"Owner":{"Map_1":{"MapId":1,"TotalCoin":0,"CoinPerMin":10},)"
+                             R"("Map_2":{"MapId":2,"TotalCoin":0,"CoinPerMin":100},)"
+                             R"("Map_3":{"MapId":3,"TotalCoin":600000000,"CoinPerMin":1000}}})");
+        store.Set("Gold", "100");
+        store.Set("SeaportData", R"({"CurrentPhaseToUnlock":2,"NextCurrentPhaseToUnlock":2,"UnlockToPhaseId":2,)"
+                                 R"("BuildSeaportComplete":true,"CurrentProduct":0,"CurrentFood":100,)"
+                                 R"("CurrentWater":100,"MissionsCompleted":[30],"Orders":[],"OrderIndex":-1})");
+        // The barge lacks the parts a level uses up; the regatta holds them.
+        store.Set("PortOrderData", R"({"Owner":{"PO_Barge":1,"PO_Regatta":1},)"
+                                   R"("OwnerPart":{"PO_Regatta":{"0":1,"1":1,"2":1,"3":1,"4":1}}})");
+    });
+    for (int spell = 0; spell < 12 && Record("PortOrderData")["Owner"].value("PO_Regatta", 0) < 2; ++spell)
+        Do("play 10");
+    const Json owner = Record("PortOrderData")["Owner"];
+    EXPECT_EQ(owner.value("PO_Regatta", 0), 2);
+    EXPECT_EQ(owner.value("PO_Barge", 0), 1);
+}

@@ -36,11 +36,13 @@
 #include "game/services/seaport/SeaportService.h"
 #include "game/ui/battlepass/Screen_BPRewardItem.h"
 #include "game/ui/battlepass/Screen_BattlePassView.h"
+#include "game/ui/economy/Tab_VehicleItem.h"
 #include "game/ui/managers/NpcManagerCardItem.h"
 #include "game/ui/offers/SlotOpenItem.h"
 #include "game/ui/orders/OrderInfoItem.h"
 #include "game/ui/orders/OrderSeaportItem.h"
 #include "game/ui/orders/Popup_OrderInfoView.h"
+#include "game/ui/seaport/PortOrderInfoItem.h"
 #include "game/ui/shop/ShopChestItem.h"
 #include "game/world/map/Map.h"
 #include "game/world/stores/JuiceWarehouse.h"
@@ -54,6 +56,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -216,13 +219,22 @@ bool AnyMachineToBuild() {
     return false;
 }
 
-bool AnyVehicleToBuy() {
+// The cheapest vehicle on sale that the budget allows; empty when there is none.
+std::string VehicleToBuy() {
+    std::string cheapest;
+    double price = 0;
     for (const auto& row : ConfigVehicle::Instance().dataArray()) {
         auto [can, vehicle] = VehicleService::Instance().CanBuy(row.ID);
-        if (can && vehicle && Affordable(vehicle->CostBuy())) return true;
+        if (!can || !vehicle || !Affordable(vehicle->CostBuy())) continue;
+        if (cheapest.empty() || vehicle->CostBuy() < price) {
+            cheapest = row.ID;
+            price = vehicle->CostBuy();
+        }
     }
-    return false;
+    return cheapest;
 }
+
+bool AnyVehicleToBuy() { return !VehicleToBuy().empty(); }
 
 // The worker row and button worth pressing next, or none. Vines feed everything after them, so planters are hired
 // ahead of harvesters, two to one; training waits until the next hire of the row in turn is out of reach.
@@ -369,28 +381,47 @@ bool AnythingInTheShop(bool watchAds) {
 }
 
 // Gold is what moves the player to the next map: a card's next level, which costs gold too, is bought when it is the
-// card's first, which pays back within a few shipments, or when the gold for the next map is left after it.
-bool CardLevelWorthTheGold() {
+// card's first, which pays back within a few shipments, or when the gold for the next map is left after it. The card
+// whose next level is worth the gold and can be paid now; empty when there is none.
+std::string CardLevelWorthTheGold() {
     const auto cards = UserData::PortOrderData.Value();
-    if (!cards) return false;
+    if (!cards) return {};
     const int64_t gold = UserData::Gold.Value();
     const NextMapNeed next = MapService::Instance().CanUnlockNextMap();
-    for (const auto& [id, level] : cards->Owner)
+    const auto& rows = ConfigPortOrder::Instance().Index();
+    for (const auto& [id, level] : cards->Owner) {
+        auto card = rows.find(id);
+        if (card == rows.end() || !PortOrderService::Instance().CanUpgrade(card->second)) continue;
         for (const auto& row : ConfigPortOrderUpgrade::Instance().dataArray())
             if (row.PortOrderID == id && row.Level == level + 1 && row.RequireGold <= gold &&
                 (row.Level <= 2 || next.CoinNeed <= 0 || gold - row.RequireGold >= next.GoldNeed))
-                return true;
-    return false;
+                return id;
+    }
+    return {};
+}
+
+// The card to collect, else the one to raise; empty when there is none.
+std::string CardToRaise() {
+    const auto cards = UserData::PortOrderData.Value();
+    const auto seaport = UserData::SeaportData.Value();
+    if (!cards || !seaport || !seaport->BuildSeaportComplete) return {};
+    const auto& rows = ConfigPortOrder::Instance().Index();
+    // As the seaport's badge looks: the cards whose parts are counted. The ids first: a look may count more.
+    std::vector<std::string> looked;
+    for (const auto& [id, parts] : cards->OwnerPart)
+        if (!cards->Owner.contains(id)) looked.push_back(id);
+    for (const std::string& id : looked)
+        if (auto row = rows.find(id); row != rows.end() && PortOrderService::Instance().CanCollect(row->second))
+            return id;
+    return CardLevelWorthTheGold();
 }
 
 // The seaport's dot: a phase to build or confirm, an order to choose, load or claim, a card to unlock or evolve.
 bool SomethingAtTheSeaport() {
     const SeaportService& seaport = SeaportService::Instance();
-    PortOrderService& cards = PortOrderService::Instance();
     return seaport.IsUnlock.Value() &&
            (seaport.CanBuildSeaport() || seaport.IsBuildSeaportComplete() || seaport.HasPortOrderToChoose() ||
-            seaport.CanBuildPortOrder() || seaport.IsBuildPortOrderComplete() ||
-            (cards.CanUpgradeAnyPortOrder() && CardLevelWorthTheGold()) || cards.CanUnlockAnyPortOrder());
+            seaport.CanBuildPortOrder() || seaport.IsBuildPortOrderComplete() || !CardToRaise().empty());
 }
 
 // Why a player drops the chosen port order, once a batch of it is in (there is no cancel before that): it is express
@@ -558,13 +589,20 @@ bool PlayBot::OnStructure(const Buttons& buttons) {
             Rest("vehicle tab", ErrandRest);
             if (PressOn(buttons, screen, "Screen_Structure_Vehicle")) return true;
         }
-        // Each vehicle row's price button; the row's manager card has buttons of its own.
-        for (const UISystem::ButtonInfo& button : buttons)
-            if (Bare(button.screen) == screen && button.name == "Button" && button.node->Parent() &&
-                button.node->Parent()->Name() == "Right") {
-                TapButton(button);
-                return true;
-            }
+        // The buy row of the vehicle meant; the list is dragged to it when it lies out of sight.
+        const std::string vehicle = VehicleToBuy();
+        if (_tapsOnScreen < MostTapsOnAScreen / 2 &&
+            PressOrDragTo(
+                screen, false,
+                [&vehicle](const UISystem::ButtonInfo& button) {
+                    const auto* row = button.node->GetComponentInParent<Tab_VehicleItem>();
+                    return row && row->Type() == Tab_VehicleItem::ItemType::BUY && row->Id() == vehicle && row->_btn &&
+                           button.node == &row->_btn->GetNode();
+                },
+                [](const UISystem::ButtonInfo& button) {
+                    return button.node->GetComponentInParent<Tab_VehicleItem>() != nullptr;
+                }))
+            return true;
     }
     return false;
 }
@@ -731,13 +769,22 @@ bool PlayBot::OnPortOrders(const Buttons& buttons) {
         WaitForPortOrder();
         return true;
     }
-    if (PortOrderService::Instance().CanUnlockAnyPortOrder() ||
-        (PortOrderService::Instance().CanUpgradeAnyPortOrder() && CardLevelWorthTheGold())) {
-        if (PressOn(buttons, screen, "SeaportPortOrderTab")) return true;
-        for (const char* name : {"Unlock", "Evolve"})
-            if (PressOn(buttons, screen, name)) return true;
-    }
-    return false;
+    const std::string card = CardToRaise();
+    if (card.empty()) return false;
+    if (PressOn(buttons, screen, "SeaportPortOrderTab")) return true;
+    // The button of that card itself: the row is dragged to it when it lies out of sight.
+    return _tapsOnScreen < MostTapsOnAScreen / 2 &&
+           PressOrDragTo(
+               screen, true,
+               [&card](const UISystem::ButtonInfo& button) {
+                   const auto* item = button.node->GetComponentInParent<PortOrderInfoItem>();
+                   auto is = [&button](const Ref<Button>& own) { return own && button.node == &own->GetNode(); };
+                   return item && item->Card() && item->Card()->ID() == card &&
+                          (is(item->UnlockBtn) || is(item->EvolveBtn));
+               },
+               [](const UISystem::ButtonInfo& button) {
+                   return button.node->GetComponentInParent<PortOrderInfoItem>() != nullptr;
+               });
 }
 
 bool PlayBot::PortOrderToDrop() {
@@ -992,18 +1039,59 @@ bool PlayBot::PressOn(const Buttons& buttons, std::string_view screen, std::stri
 // Drags the screen's list by a few rows towards a button of that name that lies outside it: up or down towards one
 // that shows in part, else further down, where a button wholly out of sight would be.
 bool PlayBot::ScrollTo(std::string_view screen, std::string_view name) {
-    const glm::vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    bool down = true;
     for (const UISystem::ButtonInfo& button : UISystem::Buttons(_driver.GetGame().GetScene()))
         if (Bare(button.screen) == screen && Named(button, name) && !button.reachable) {
-            down = button.rect.y > size.y / 2;
-            break;
+            DragTowards(button.rect, false);
+            return true;
         }
-    const float x = size.x / 2, low = size.y * 0.7f, high = size.y * 0.35f;
-    Send(down ? fmt::format("drag {} {} {} {}", x, low, x, high) : fmt::format("drag {} {} {} {}", x, high, x, low));
+    DragTowards({0, static_cast<float>(Screen::Height()), 0, 0}, false);
+    return true;
+}
+
+bool PlayBot::PressOrDragTo(std::string_view screen, bool sideways, const ButtonTest& wanted,
+                            const ButtonTest& inList) {
+    std::optional<glm::vec4> hidden, last;
+    for (const UISystem::ButtonInfo& button : UISystem::Buttons(_driver.GetGame().GetScene())) {
+        if (Bare(button.screen) != screen || !button.node) continue;
+        if (inList(button)) last = button.rect;
+        if (!button.interactable || !wanted(button)) continue;
+        if (button.reachable) {
+            TapButton(button);
+            return true;
+        }
+        hidden = button.rect;
+    }
+    if (!hidden && !last) return false;
+    // A button wholly out of sight is not shown at all: it lies further along the list than the last one shown.
+    if (!hidden) {
+        hidden = last;
+        (sideways ? hidden->x : hidden->y) += static_cast<float>(sideways ? Screen::Width() : Screen::Height());
+    }
+    DragTowards(*hidden, sideways);
+    return true;
+}
+
+// A drag of a third of the screen, starting in the row of the target for a sideways list and at the middle else.
+void PlayBot::DragTowards(const glm::vec4& target, bool sideways) {
+    const glm::vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const glm::vec2 centre(target.x + target.z / 2, target.y + target.w / 2);
+    glm::vec2 from(size.x / 2, size.y / 2), to = from;
+    if (sideways) {
+        from.y = to.y = std::clamp(centre.y, 0.0f, size.y - 1);
+        const bool right = centre.x > size.x / 2;
+        from.x = size.x * (right ? 0.7f : 0.35f);
+        to.x = size.x * (right ? 0.35f : 0.7f);
+    } else {
+        const bool down = centre.y > size.y / 2;
+        from.y = size.y * (down ? 0.7f : 0.35f);
+        to.y = size.y * (down ? 0.35f : 0.7f);
+    }
+    if (Tracing())
+        std::fprintf(stderr, "bot %.1f drag %s towards %.0f,%.0f\n", Elapsed(), sideways ? "sideways" : "up or down",
+                     centre.x, centre.y);
+    Send(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
     Wait(AfterTap);
     ++_tapsOnScreen;
-    return true;
 }
 
 void PlayBot::TapButton(const UISystem::ButtonInfo& button) {

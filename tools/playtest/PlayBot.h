@@ -6,6 +6,7 @@
 // can. It starts an ad only when it was told it may, and then also takes the timed offers.
 #include "engine/ui/UISystem.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,6 +75,11 @@ private:
     bool PressIfReady(const Buttons& buttons, std::string_view name);
     bool PressOn(const Buttons& buttons, std::string_view screen, std::string_view name);
     bool ScrollTo(std::string_view screen, std::string_view name);
+    // Taps the first button of the screen that is wanted and in reach; else drags the list towards one out of
+    // reach, or beyond the last button of the list when none shows. False when no button of the list shows.
+    using ButtonTest = std::function<bool(const UISystem::ButtonInfo&)>;
+    bool PressOrDragTo(std::string_view screen, bool sideways, const ButtonTest& wanted, const ButtonTest& inList);
+    void DragTowards(const glm::vec4& target, bool sideways);
     void TapButton(const UISystem::ButtonInfo& button);
     bool Touch(const std::string& id);
     // One command of the protocol; false when it was refused.
