@@ -26,7 +26,8 @@ struct AudioTest : ::testing::Test {
     }
     void TearDown() override {
         Audio::Shutdown();
-        unsetenv("SDL_AUDIODRIVER");
+        // Back to the silent device every test program starts with.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
     // The dummy device plays in real time on its own thread.
@@ -39,7 +40,6 @@ struct AudioTest : ::testing::Test {
 } // namespace
 
 TEST_F(AudioTest, TheSettingsSwitchesMuteEffectsAndStopAndResumeTheMusic) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(Audio::Init());
     Audio::PlayOneShot("Sounds/Steam");
     EXPECT_EQ(Mix_Playing(-1), 1);
@@ -70,7 +70,6 @@ TEST_F(AudioTest, TheSettingsSwitchesMuteEffectsAndStopAndResumeTheMusic) {
 }
 
 TEST_F(AudioTest, AStaleVoiceLeavesTheSoundThatTookItsChannelAlone) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(Audio::Init());
     Scene scene;
     auto& source = scene.CreateNode("speaker").AddComponent<AudioSource>();
