@@ -8,6 +8,8 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include <algorithm>
+
 REGISTER_COMPONENT(UIFollowTarget)
 
 namespace {
@@ -35,7 +37,7 @@ void UIFollowTarget::OnLateUpdate(float /*dt*/) {
     if (!camera) return;
     if (_target) PlaceAt(camera->WorldToScreen(FollowPoint()));
     if (Container && camera->Size > 0) {
-        const float scale = ReferenceSize(*camera) / camera->Size;
+        const float scale = std::clamp(ReferenceSize(*camera) / camera->Size, minScale, std::max(minScale, maxScale));
         Container->SetLocalScale({scale, scale, scale});
     }
 }

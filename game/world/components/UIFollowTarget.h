@@ -1,7 +1,9 @@
 #pragma once
 // Keeps a piece of UI over a world object: late each frame it moves to the target's screen point and scales its
-// Container with the zoom (1 when fully zoomed out). The kinds of marker read their Init data as [target node, click
-// action, extra], the extra being, say, the machine's table row; markers are made under the map's UIContainer.
+// Container with the zoom (1 when fully zoomed out), held between minScale and maxScale so that a marker stays
+// readable far out and does not swallow what it marks close in. The kinds of marker read their Init data as [target
+// node, click action, extra], the extra being, say, the machine's table row; markers are made under the map's
+// UIContainer.
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/world/MainObject.h"
@@ -9,6 +11,8 @@
 #include <glm/vec3.hpp>
 
 #include <boost/describe.hpp>
+
+#include <limits>
 
 class Camera;
 
@@ -26,6 +30,9 @@ public:
     // The camera size at which the Container has scale 1; negative reads the map camera's MaxSize on first use.
     float maxSize = -1;
     bool enableContainer = true;
+    // The bounds of the Container's scale; the templates set them, the defaults leave the zoom's scale as it is.
+    float minScale = 0;
+    float maxScale = std::numeric_limits<float>::max();
 
     // The world point followed: the target's position plus the offset.
     glm::vec3 FollowPoint() const;
@@ -39,5 +46,6 @@ protected:
     Ref<Node> _target;
 
 public:
-    BOOST_DESCRIBE_CLASS(UIFollowTarget, (Component), (Container, _offset, maxSize, enableContainer), (), ())
+    BOOST_DESCRIBE_CLASS(UIFollowTarget, (Component),
+                         (Container, _offset, maxSize, enableContainer, minScale, maxScale), (), ())
 };

@@ -11,6 +11,7 @@
 #include "game/ui/markers/BuildUIFollowTarget.h"
 #include "game/ui/markers/SleepUIFollowTarget.h"
 #include "game/world/MainGameDefine.h"
+#include "game/world/camera/MainCamera.h"
 
 #include <algorithm>
 #include <functional>
@@ -128,4 +129,32 @@ TEST_F(MarkersTest, TheSleepGaugeEmptiesWithTheWorkingTimeAndOffersTheWakeButton
     sleep.Execute(true);
     remaining.Set(3);
     EXPECT_EQ(woken, 1);
+}
+
+// Fully zoomed out every label of every marker is still of reading size; fully zoomed in the marker has grown only a
+// little on screen, and stays well short of the screen's height, so that it leaves what it marks in view.
+TEST_F(MarkersTest, EveryMarkerCanBeReadFullyZoomedOutAndStaysSmallFullyZoomedIn) {
+    const MainCamera zoom; // the map camera's widest and closest sizes
+    for (const std::string& path :
+         {MainGameDefine::BUILD_UI_FOLLOW_TARGET, MainGameDefine::SLEEP_UI_FOLLOW_TARGET,
+          MainGameDefine::BUILD_SEAPORT_UI_FOLLOW_TARGET, MainGameDefine::BUILDING_SEAPORT_UI_FOLLOW_TARGET,
+          MainGameDefine::BUILDING_PORT_ORDER_UI_FOLLOW_TARGET}) {
+        SCOPED_TRACE(path);
+        auto& marker = MakeMarker<UIFollowTarget>(path);
+        ASSERT_TRUE(marker.Container);
+        auto height = [&](float cameraSize) {
+            camera->Size = cameraSize;
+            Frame();
+            return marker.Container->GetComponent<RectTransform>()->CanvasRect().w;
+        };
+        const float widest = height(zoom.MaxSize);
+        const float scale = marker.Container->LocalScale().x;
+        for (const Text* text : marker.Container->GetComponentsInChildren<Text>(true))
+            EXPECT_GE(text->Size * scale, 18) << "\"" << text->Value << "\" is too small to read fully zoomed out";
+        const float closest = height(zoom.MinSize);
+        EXPECT_LE(closest, widest * 1.5f) << "it swells as the camera comes in";
+        EXPECT_LE(closest, Canvas::Size().y / 3) << "it covers the screen fully zoomed in";
+        scene.Destroy(&marker.GetNode());
+        Frame();
+    }
 }
