@@ -5,7 +5,21 @@
 #include "engine/ui/Text.h"
 
 namespace {
-using EventsTest = UITest;
+struct EventsTest : UITest {
+    struct List {
+        ScrollRect& scroll;
+        Node& content;
+    };
+    // A 400 x 300 view on a canvas that scrolls a 1000 high content up and down.
+    List VerticalList() {
+        Node& view = Box(MakeCanvas("Screen"), "View", {0, 0, 400, 300});
+        auto& scroll = view.AddComponent<ScrollRect>();
+        Node& content = Box(view, "Content", {0, 0, 400, 1000}, false);
+        scroll.Content = Ref<RectTransform>(content.GetComponent<RectTransform>());
+        scroll.Horizontal = false;
+        return {scroll, content};
+    }
+};
 
 using Log = std::vector<std::string>;
 
@@ -55,12 +69,7 @@ TEST_F(EventsTest, PressEndsOnFocusLossAndOnDeactivation) {
 }
 
 TEST_F(EventsTest, DragPastTheThresholdScrollsInsteadOfClicking) {
-    Node& canvas = MakeCanvas("Screen");
-    Node& view = Box(canvas, "View", {0, 0, 400, 300});
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.Horizontal = false;
-    Node& content = Box(view, "Content", {0, 0, 400, 1000}, false);
-    scroll.Content = Ref<RectTransform>(content.GetComponent<RectTransform>());
+    auto [scroll, content] = VerticalList();
     Node& item = Box(content, "Item", {0, 0, 400, 100});
     auto& button = item.AddComponent<Button>();
     int clicks = 0;
@@ -137,12 +146,7 @@ TEST_F(EventsTest, PointerOverTheInterfaceMeansOverARaycastTarget) {
 }
 
 TEST_F(EventsTest, WheelScrollsTheViewUnderThePointer) {
-    Node& canvas = MakeCanvas("Screen");
-    Node& view = Box(canvas, "View", {0, 0, 400, 300});
-    auto& scroll = view.AddComponent<ScrollRect>();
-    Node& content = Box(view, "Content", {0, 0, 400, 1000}, false);
-    scroll.Content = Ref<RectTransform>(content.GetComponent<RectTransform>());
-    scroll.Horizontal = false;
+    auto [scroll, content] = VerticalList();
 
     MoveTo({100, 100});
     InputEvent wheel;
@@ -153,13 +157,9 @@ TEST_F(EventsTest, WheelScrollsTheViewUnderThePointer) {
     EXPECT_FLOAT_EQ(content.GetComponent<RectTransform>()->AnchoredPosition.y, 80);
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1 - 80.0f / 700, 1e-4f);
 }
+
 TEST_F(EventsTest, ScrollIntoViewMovesTheListTheLeastThatShowsTheItem) {
-    Node& canvas = MakeCanvas("Screen");
-    Node& view = Box(canvas, "View", {0, 0, 400, 300});
-    auto& scroll = view.AddComponent<ScrollRect>();
-    Node& content = Box(view, "Content", {0, 0, 400, 1000}, false);
-    scroll.Content = Ref<RectTransform>(content.GetComponent<RectTransform>());
-    scroll.Horizontal = false;
+    auto [scroll, content] = VerticalList();
     const float& shown = content.GetComponent<RectTransform>()->AnchoredPosition.y;
 
     // Each item's top and height on the list, and where the list stands afterwards.
