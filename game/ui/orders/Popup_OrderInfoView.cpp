@@ -15,6 +15,7 @@
 #include "game/model/UserData.h"
 #include "game/model/UserNPCManager.h"
 #include "game/platform/ads/AdsActionManager.h"
+#include "game/services/offers/FlashSaleManager.h"
 #include "game/services/orders/OrderService.h"
 #include "game/services/production/NPCManagerService.h"
 #include "game/ui/main/NpcManagerInfoPopupView.h"
@@ -72,7 +73,9 @@ void Popup_OrderInfoView::InitUI() {
     UpdateOrderData();
     OrderService::Instance().UpdateOrderDataCommand.Subscribe(*this, [this] { UpdateOrderData(); });
     UserData::OrderData.Subscribe(*this, [this](const auto&) { CheckCooldownRandomOrder(); });
-    RefreshFlashSale();
+    FlashSaleManager& flashSale = FlashSaleManager::Instance();
+    flashSale.ActiveFlashSale.Subscribe(*this, [this](bool running) { SetShown(FlashSaleGO, running); });
+    flashSale.CooldownTime.Subscribe(*this, [this](float) { ShowFlashSaleLeft(); });
 }
 
 void Popup_OrderInfoView::OnEnabled() {
@@ -205,7 +208,6 @@ void Popup_OrderInfoView::UpdateOrderData() {
         }
     }
     AddRandomOrders(data);
-    RefreshFlashSale();
 
     // The new cards are laid out on the next frame, once they have their sizes. A button the guide lifts is then
     // brought into view: the guide blocks everything else, so a player could not scroll to it.
@@ -488,7 +490,10 @@ void Popup_OrderInfoView::CheckCooldownRandomOrder() {
     }
 }
 
-void Popup_OrderInfoView::RefreshFlashSale() {
-    auto active = OrderService::Instance().FuncFlashSaleActive;
-    SetShown(FlashSaleGO, active && active());
+// The bar under the warehouse empties as the running sale's time goes.
+void Popup_OrderInfoView::ShowFlashSaleLeft() {
+    if (!FlashSaleProcess) return;
+    const FlashSaleManager& flashSale = FlashSaleManager::Instance();
+    const float duration = flashSale.GetDuration();
+    FlashSaleProcess->FillAmount = duration > 0 ? std::clamp(flashSale.CooldownTime.Value() / duration, 0.0f, 1.0f) : 0;
 }

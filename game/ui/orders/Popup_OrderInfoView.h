@@ -127,7 +127,7 @@ private:
     void SelectOrderRandom(OrderRandomItem* item);
     void Page(int step);
     void LoadChat();
-    void RefreshFlashSale();
+    void ShowFlashSaleLeft();
 
     std::vector<Ref<Screen_OrderProductItem>> _productsItem;
     std::vector<Ref<Component>> _ordersItem;

@@ -1,5 +1,6 @@
 // The order board at the design size, at 4:3 and at the widest screen, under the top bar, with real orders: the
-// customers' offers, an order on its way with one in line, one waiting to be claimed, and the countdown. No label
+// customers' offers, an order on its way with one in line, one waiting to be claimed in a flash sale, and the
+// countdown. No label
 // may be clipped. With SUNPRESS_SHOT_DIR set, the pictures are saved there to be looked at.
 #include "../../../engine/render/GlTestContext.h"
 #include "OrderBoardFixture.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/model/SeaportData.h"
 #include "game/model/UserData.h"
+#include "game/services/offers/FlashSaleManager.h"
 #include "game/services/production/NPCManagerService.h"
 #include "game/ui/main/TopbarView.h"
 
@@ -59,10 +61,13 @@ TEST_F(OrderBoardShotsTest, AnOrderOnItsWayAnotherInLineAndTheSeaport) {
     ShootAtEverySize("orders-delivery-end", 0.1f);
 }
 
-TEST_F(OrderBoardShotsTest, AnOrderToClaim) {
+TEST_F(OrderBoardShotsTest, AnOrderToClaimDuringAFlashSale) {
     REQUIRE_GL();
     OrderService::Instance().AcceptOrder(first);
     OrderService::Instance().UpdateOrderInProcess({StoredProduct{ProductType::Product_Packed, 0, 0, 6}});
+    FlashSaleManager& sale = FlashSaleManager::Instance();
+    UserData::FlashSaleTriggerTick.Set(Time::NowLocalTicks() - ticks::FromSeconds(sale.GetDuration() / 3));
+    sale.AcceptFlashSale();
     Open();
     ShootAtEverySize("orders-claim", 0.1f);
 }

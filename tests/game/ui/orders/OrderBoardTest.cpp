@@ -1,11 +1,12 @@
 // The order board over the first valley and the real order service, driven by taps on its buttons: a random order
 // accepted, delivered and claimed, then the board closed; paging the customers, the cards' buttons by reward,
 // rejecting and cancelling; skipping the countdown for gems and for an ad; an ad's reward arriving after the board
-// has gone; and the numbers the board prints at their edges.
+// has gone; the flash sale's mark and its time left; and the numbers the board prints at their edges.
 #include "OrderBoardFixture.h"
 
 #include "game/model/UserData.h"
 #include "game/platform/local/LocalAdCard.h"
+#include "game/services/offers/FlashSaleManager.h"
 #include "game/ui/orders/OrderCardParts.h"
 
 using namespace Quillon::UI;
@@ -206,6 +207,19 @@ TEST_F(OrderBoardTest, TheHarborOrderTheGuideAsksForIsScrolledIntoViewBelowALong
     Press("Accept");
     ASSERT_EQ(Orders().OrdersInDelivery.size(), 1u) << "the lifted Accept is in reach";
     EXPECT_EQ(Orders().OrdersInDelivery.front(), harbor);
+}
+
+TEST_F(OrderBoardTest, TheFlashSaleMarkShowsTheTimeLeftAndGoesWithTheSale) {
+    Popup_OrderInfoView& view = Open();
+    EXPECT_FALSE(Shown(view.FlashSaleGO));
+    FlashSaleManager& sale = FlashSaleManager::Instance();
+    // A sale that began half its length ago.
+    UserData::FlashSaleTriggerTick.Set(Time::NowLocalTicks() - ticks::FromSeconds(sale.GetDuration() / 2));
+    sale.AcceptFlashSale();
+    EXPECT_TRUE(Shown(view.FlashSaleGO));
+    EXPECT_NEAR(view.FlashSaleProcess->FillAmount, 0.5f, 0.02f);
+    sale.CancelFlashSale();
+    EXPECT_FALSE(Shown(view.FlashSaleGO));
 }
 
 TEST_F(OrderBoardTest, PricesPercentsAndSharesAtTheirEdges) {
