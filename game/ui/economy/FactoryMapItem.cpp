@@ -142,15 +142,13 @@ void FactoryMapItem::DrawTexts(int mapId) {
         SetText(_coinIncrease, TextFormat::Format("Income X{0}", IncomeMultiplier(mapId)));
         if (_factoryPic && sprites) _factoryPic->Sprite = sprites->GetSprite(picture);
         break;
-    case State::Lock: {
-        // The player has to reach the map before this one first.
-        const ConfigMapData* before = RowWithIndex(mapId - 1);
+    case State::Lock:
+        // The card's title keeps the secret; the line below names the factory the player is working towards.
         SetText(_factoryName, "Hidden Factory");
-        SetText(_requireFactory, "Upgrade to " + (before ? before->Name : row->Name) + " first");
+        SetText(_requireFactory, "Upgrade to " + row->Name + " first");
         SetText(_coinIncrease, "Income X ???");
         if (_factoryPic && sprites) _factoryPic->Sprite = sprites->GetSprite(picture + "_Lock");
         break;
-    }
     case State::ComingSoon:
         SetText(_factoryName, "New Factory coming soon!");
         SetText(_coinIncrease, "Income X ???");

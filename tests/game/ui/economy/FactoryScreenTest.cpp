@@ -85,9 +85,9 @@ TEST_F(FactoryScreenTest, EachCardTellsWhereItStands) {
     EXPECT_EQ(brought[2].Name, "Honey Larkspur");
     EXPECT_EQ(brought[5].ItemType, MapNewItem::Chest);
 
-    // Hidden behind the next map, which the player must reach first.
+    // Two maps ahead: the title hides it, the requirement names the card's own factory.
     EXPECT_EQ(hidden._factoryName->Value, "Hidden Factory");
-    EXPECT_EQ(hidden._requireFactory->Value, "Upgrade to Lavender Ridge first");
+    EXPECT_EQ(hidden._requireFactory->Value, "Upgrade to Amber Terraces first");
     EXPECT_EQ(hidden._coinIncrease->Value, "Income X ???");
     EXPECT_TRUE(hidden._lock->ActiveSelf());
     EXPECT_FALSE(hidden._btnUnlock->GetNode().ActiveInHierarchy());
