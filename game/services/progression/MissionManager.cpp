@@ -80,6 +80,8 @@ void MissionManager::AddMissionIfAvailable() {
         auto missions = UserData::MissionData.Value();
         if (static_cast<int>(missions->CurrentMissions.size()) >= MAX_MISSIONS) return;
         const int id = _remaining.front();
+        // A -1 row ends the story there: it is never offered and holds back the rows after it.
+        if (id == -1) return;
         _remaining.erase(_remaining.begin());
         auto row = rows.find(id);
         if (row == rows.end()) continue;

@@ -145,3 +145,16 @@ TEST_F(RewardsTest, AMissionTheTableNoLongerHasGivesUpItsPlace) {
     MissionManager::Instance().Init();
     EXPECT_EQ(Current(), (std::vector<int>{1, 2, 3}));
 }
+
+TEST_F(RewardsTest, AMinusOneRowEndsTheStoryThere) {
+    Sheet("ConfigMission", "ID\tType\tRequireID\tAmount\tRewardType\tRewardAmount\tRewardID\tActive\n"
+                           "1\t4\t\t3\t2\t10\t\ttrue\n"
+                           "-1\t4\t\t3\t2\t10\t\ttrue\n"
+                           "2\t5\t\t20\t2\t20\t\ttrue\n");
+    Start();
+    MissionManager::Instance().Init();
+    EXPECT_EQ(Current(), std::vector<int>{1});
+    Finish(1);
+    MissionManager::Instance().FinishMission(1);
+    EXPECT_TRUE(Current().empty()) << "neither the stopper nor what follows it is offered";
+}
