@@ -129,7 +129,7 @@ void LocalizationSystem::LoadPo(const std::string& code) {
     auto table = text ? Localization::FromSheet(path, *text) : nullptr;
     if (!table) return;
     _loc = std::move(table);
-    _language.Set(code);
+    _language.SetAndNotify(code);
 }
 
 void LocalizationSystem::LoadTab(const std::string& code) {
@@ -145,7 +145,7 @@ void LocalizationSystem::LoadTab(const std::string& code) {
     _allTexts.clear();
     _keyIndexes.clear();
     TakeIn(text, false);
-    _language.Set(code);
+    _language.SetAndNotify(code);
     for (const std::string& cdnPath : std::vector(_bundleTextPaths))
         ReLoadCDNTexts(code, cdnPath);
     _isReady = true;

@@ -119,6 +119,8 @@ TEST_F(LocalizationSystemTest, TheTextFileGivesTheColumnOfTheLanguageThatTheKeyN
     texts->SetCurLang("en");
     EXPECT_EQ(texts->GetText("Quote"), "Say \"hi\"");
     EXPECT_EQ(codes, (std::vector<std::string>{"", "fr", "en"}));
+    texts->LoadTab("en");
+    EXPECT_EQ(codes.size(), 4u) << "texts read again are announced, so that screens redraw them";
 }
 
 TEST_F(LocalizationSystemTest, CdnTextsAddTheKeysTheTextsLackOnceTheTextFileIsRead) {
