@@ -37,6 +37,10 @@ float Shape(Ease ease, float t) {
         return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::InOutCubic:
         return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+    case Ease::OutQuint: {
+        const float u = 1 - t;
+        return 1 - u * u * u * u * u;
+    }
     case Ease::InBack:
         return t * t * ((Overshoot + 1) * t - Overshoot);
     case Ease::OutBack: {

@@ -20,10 +20,11 @@ enum class Ease {
     OutCirc,
     InOutCirc,
     OutElastic,
-    OutBounce
+    OutBounce,
+    OutQuint
 };
 BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                    InBack, OutBack, InOutBack, InCirc, OutCirc, InOutCirc, OutElastic, OutBounce)
+                    InBack, OutBack, InOutBack, InCirc, OutCirc, InOutCirc, OutElastic, OutBounce, OutQuint)
 
 // t is clamped to 0..1; the ends map exactly onto 0 and 1.
 float ApplyEase(Ease ease, float t);

@@ -102,7 +102,7 @@ void Screen_SpecialDeliveryView::StartShake() {
     _shakeMilestone->Append(tilt);
     if (auto* rect = item.GetComponent<RectTransform>()) {
         auto hop = PunchOffset(*rect, {0, 10}, 2, 4, 1);
-        hop->SetEase(Ease::OutCubic);
+        hop->SetEase(Ease::OutQuint);
         _shakeMilestone->Insert(0, hop);
     }
     _shakeMilestone->SetLoops(-1);
