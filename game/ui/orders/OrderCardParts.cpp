@@ -40,8 +40,23 @@ void ShowQuantity(const Ref<Text>& text, const Order& order) {
     if (text && order.ProductOrderData) text->Value = std::to_string(order.ProductOrderData->MaxQuantity);
 }
 
+// Who asked for the order, in the player's words rather than the kind's name.
 void ShowKind(const Ref<Text>& text, const Order& order) {
-    if (text) text->Value = std::string(EnumName(order.OrderType));
+    if (!text) return;
+    switch (order.OrderType) {
+    case Quillon::OrderBy::NpcManager:
+        text->Value = "Manager";
+        break;
+    case Quillon::OrderBy::BuildSeaport:
+        text->Value = "Harbor";
+        break;
+    case Quillon::OrderBy::BuildPortOrder:
+        text->Value = "Harbor store";
+        break;
+    default:
+        text->Value = "Customer";
+        break;
+    }
 }
 
 void ShowTags(const Ref<Node>& tagSeaport, const Ref<Node>& tagAutoOrder, const Order& order) {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/TextFormat.h"
+#include "game/common/DoubleExtensions.h"
 #include "game/data/ConfigChest.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/ConfigNPCManager.h"
@@ -139,7 +140,8 @@ void Popup_OrderInfoView::UpdateProduct(const ProductList& products) {
     for (const Ref<Screen_OrderProductItem>& cell : _productsItem)
         if (cell) Destroy(&cell->GetNode());
     _productsItem.clear();
-    if (EstimatedValueTxt) EstimatedValueTxt->Value = "Estimated Value: " + TextFormat::Number(value, "F0");
+    // In the short form of every other coin figure: a late factory's stock is worth more digits than the line holds.
+    if (EstimatedValueTxt) EstimatedValueTxt->Value = "Estimated Value: " + DoubleExtensions::ConvertToString(value);
     if (ProductItemTemplate && ProductContainer && map) {
         for (ProductType type : map->DisplayProductsType()) {
             Ref<Node> copy = Clone(ProductItemTemplate->GetNode(), ProductContainer.Get());
