@@ -143,7 +143,16 @@ void Popup_OrderInfoView::UpdateProduct(const ProductList& products) {
     // In the short form of every other coin figure: a late factory's stock is worth more digits than the line holds.
     if (EstimatedValueTxt) EstimatedValueTxt->Value = "Estimated Value: " + DoubleExtensions::ConvertToString(value);
     if (ProductItemTemplate && ProductContainer && map) {
-        for (ProductType type : map->DisplayProductsType()) {
+        // The map's list stops at the blended juice once a vat is owned, though the boilers go on filling the
+        // warehouse with bottles: whatever the factory bottles or the warehouse holds has its cell too.
+        std::vector<ProductType> shown = map->DisplayProductsType();
+        auto show = [&shown](ProductType type) {
+            if (std::find(shown.begin(), shown.end(), type) == shown.end()) shown.push_back(type);
+        };
+        if (map->CanProduceTheProduct(ProductType::Product_5)) show(ProductType::Product_5);
+        for (const auto& [type, held] : byType)
+            show(type);
+        for (ProductType type : shown) {
             Ref<Node> copy = Clone(ProductItemTemplate->GetNode(), ProductContainer.Get());
             auto* cell = copy ? copy->GetComponent<Screen_OrderProductItem>() : nullptr;
             if (!cell) continue;

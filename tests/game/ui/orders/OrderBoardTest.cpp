@@ -209,6 +209,17 @@ TEST_F(OrderBoardTest, TheHarborOrderTheGuideAsksForIsScrolledIntoViewBelowALong
     EXPECT_EQ(Orders().OrdersInDelivery.front(), harbor);
 }
 
+TEST_F(OrderBoardTest, EveryJuiceTheWarehouseHoldsHasItsCell) {
+    Stock(2);
+    Stock(5, ProductType::Product_5);
+    Popup_OrderInfoView& view = Open();
+    std::vector<std::string> cells;
+    for (const Ref<Screen_OrderProductItem>& cell : view.ProductItems())
+        cells.push_back(cell->_hintText->Value + " " + cell->_quantity->Value);
+    EXPECT_EQ(cells, (std::vector<std::string>{"Raw juice barrel 2", "Juice bottle 5"}));
+    EXPECT_EQ(view.TotalProductTxt->Value, "Total products: <color=#FFFFFF>7</color>");
+}
+
 TEST_F(OrderBoardTest, TheFlashSaleMarkShowsTheTimeLeftAndGoesWithTheSale) {
     Popup_OrderInfoView& view = Open();
     EXPECT_FALSE(Shown(view.FlashSaleGO));
