@@ -86,18 +86,6 @@ std::optional<int64_t> VersionNumber(std::string_view text) {
 void BaseConfig::ReadSheetFields(const CvsQuery& sheet) {
     DataSource = sheet.Asset;
     ChangeVersion = sheet.Version;
-    for (const auto& [name, value] : sheet.Fields) {
-        // Where the rows go, not a field of the table.
-        if (name == "ChangeVersion" || name == "Child") continue;
-        bool known = false;
-        // Named, since clang before 16 cannot capture a structured binding and the static checks use it.
-        ForEachField(*this, [&, &name = name, &value = value](std::string_view field, auto& target) {
-            if (field != name) return;
-            known = true;
-            if (!SetFromText(target, value)) Log::Warn("{}: #{} does not read: {}", sheet.Asset, name, value);
-        });
-        if (!known) Log::Warn("{}: a table has no field {}", sheet.Asset, name);
-    }
 }
 
 int64_t BaseConfig::CurrentVersion() {

@@ -59,7 +59,7 @@ public:
     // The rows, for the logs.
     virtual std::string ToJsonText() const = 0;
 
-    // Takes the sheet's own lines ("#ChangeVersion=1.2.0") into the fields above.
+    // Takes where the sheet came from and the data version of its title line into the fields above.
     void ReadSheetFields(const CvsQuery& sheet);
 
     // The app version as a number, from AppSettings::Version.

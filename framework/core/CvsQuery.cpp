@@ -3,7 +3,8 @@
 #include "engine/base/Reflect.h"
 #include "framework/core/BaseConfig.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 namespace Quillon {
@@ -39,12 +40,15 @@ std::vector<std::string> Cells(std::string_view line) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-std::optional<int64_t> ReadVersion(std::string_view text) {
-    if (text.find('.') != std::string_view::npos) return VersionNumber(text);
-    int64_t number = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
+// "__", a letter and a three-letter extension end the path: "Configs/ConfigMachine__B.tsv" is variant B.
+std::string VariantOf(std::string_view path) {
+    if (path.size() < 7) return {};
+    std::string_view end = path.substr(path.size() - 7);
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    if (end.substr(0, 2) != "__" || !letter(end[2]) || end[3] != '.' || !letter(end[4]) || !letter(end[5]) ||
+        !letter(end[6]))
+        return {};
+    return std::string(1, end[2]);
 }
 } // namespace
 
@@ -58,48 +62,58 @@ void CvsQuery::ParseHeader() {
     IsChild = false;
     Parent.clear();
     Version = 1000000;
-    Fields.clear();
     Headers.clear();
     _columns.clear();
     StartLine = 0;
     IsValid = false;
 
-    std::string_view file = Asset;
-    file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
-    size_t mark = file.rfind("__");
-    Name = std::string(file.substr(0, mark));
-    if (mark != std::string_view::npos) Variant = std::string(file.substr(mark + 2));
-
     Lines lines(_text);
     std::string_view line;
-    bool found = false;
+    bool titled = false;
     while (lines.Next(line)) {
         ++StartLine;
-        if (StartsWith(line, "//")) continue;
-        if (!StartsWith(line, "#")) {
-            found = true;
+        if (!StartsWith(line, "//")) {
+            titled = true;
             break;
         }
-        size_t equals = line.find('=');
-        Fields.insert_or_assign(std::string(line.substr(1, equals - 1)), equals == std::string_view::npos
-                                                                             ? std::string()
-                                                                             : std::string(line.substr(equals + 1)));
     }
-    Parent = Name;
-    if (auto it = Fields.find("Child"); it != Fields.end()) {
-        IsChild = true;
-        if (!reflect_detail::Trim(it->second).empty()) Parent = std::string(reflect_detail::Trim(it->second));
-    }
-    if (Assert(!found || line.empty(), "Error")) return;
+    if (Assert(!titled || line.empty(), "Error")) return;
 
-    if (auto it = Fields.find("ChangeVersion"); it != Fields.end()) {
-        auto version = ReadVersion(it->second);
-        if (Assert(!version, "Error")) return;
-        Version = *version;
+    const auto title = Cells(line);
+    Name = title[0];
+    Parent = Name;
+    if (title.size() > 1) {
+        const std::string& mark = title[1];
+        if (std::count(mark.begin(), mark.end(), '.') == 2) {
+            auto version = VersionNumber(mark);
+            if (Assert(!version, "Error")) return;
+            Version = *version;
+        } else if (mark == "Child") {
+            IsChild = true;
+            if (title.size() > 2 && !reflect_detail::Trim(title[2]).empty())
+                Parent = std::string(reflect_detail::Trim(title[2]));
+        }
     }
-    Headers = Cells(line);
-    for (size_t i = 0; i < Headers.size(); ++i)
-        _columns.insert_or_assign(Headers[i], i);
+    Variant = VariantOf(Asset);
+
+    // Either stays empty when the text ends before it.
+    std::string_view names, types;
+    lines.Next(names);
+    lines.Next(types);
+    if (Assert(names.empty() || types.empty(), "Error")) return;
+    const auto nameCells = Cells(names);
+    const auto typeCells = Cells(types);
+    if (Assert(nameCells.size() != typeCells.size(), "Error")) return;
+
+    for (size_t i = 0; i < nameCells.size(); ++i) {
+        const std::string& cell = typeCells[i];
+        const size_t bar = cell.find('|');
+        Header header{nameCells[i], cell.substr(0, bar), bar == std::string::npos ? "" : cell.substr(bar + 1)};
+        if (header.Type.empty()) header.Type = "string";
+        _columns.insert_or_assign(header.Name, i);
+        Headers.push_back(std::move(header));
+    }
+    StartLine += 2;
     IsValid = true;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // The reader of one table sheet: tab-separated text that opens in any spreadsheet.
 //
-//     // Lines that begin with two slashes are notes.
-//     #ChangeVersion=1.2.0            the table's own fields, optional: the lowest app version for the rows
-//     #Child=ConfigMachine            optional: the rows are a part of another table (bare "#Child": of this one)
+//     // Lines that begin with two slashes are notes, and come first.
+//     ConfigMachine   1.2.0           the title: the table, then its data version a.b.c, optional
 //     ID      Name        Cost        the column names, which are the row record's field names
+//     string  string      double      each column's type, "type" or "type|extra", for the author
 //     m1      Crusher     120         one row per line, cells in column order
 //
-// An A/B variant's sheet is named <Table>__<variant>, a game event's <Table>_<eventId>. The first cell of a row must
-// be unique and there are no blank lines: a row whose first cell came before is dropped, and a blank line is a row.
+// The version is the lowest app version that may use the rows, 1.0.0 when there is none; a second title cell with
+// exactly two dots is one. In its place "Child" marks a sheet whose rows are a part of another table: the one named
+// in the cell after it, else the title's own. Any other second cell is passed over. A head that is only notes, or
+// whose type line is missing or has another number of cells than the names, is no sheet ("Assert=Error" is logged).
+// An A/B variant's sheet is named <Table>__<variant>.tsv, a game event's <Table>_<eventId>. The first cell of a row
+// must be unique and there are no blank lines: a row whose first cell came before is dropped, and a blank line is a
+// row.
 #include "engine/base/Log.h"
-#include "engine/base/OrderedMap.h"
 #include "framework/core/DataUtil.h"
 
 #include <cstdint>
@@ -23,24 +27,30 @@ namespace Quillon {
 
 class CvsQuery {
 public:
+    struct Header {
+        // The row field the column fills.
+        std::string Name;
+        // The type cell before its first "|" ("string" when that is empty) and after it; the reader reads neither.
+        std::string Type;
+        std::string Extra;
+    };
+
     // Parses the head at once.
     CvsQuery(std::string asset, std::string text);
 
     // The head.
     std::string Asset;
-    // The table's name, from the asset's: "Configs/ConfigMachine__B" is ConfigMachine.
+    // The table's name, from the title line.
     std::string Name;
-    // The variant after "__" in the asset's name, or "".
+    // The variant in a file name such as "ConfigMachine__B.tsv", or "".
     std::string Variant;
     // A child sheet's rows are merged into its parent table rather than making one of their own.
     bool IsChild = false;
-    // The table the rows belong to: the #Child line's, else Name.
+    // The table the rows belong to: the one named after "Child", else Name.
     std::string Parent;
-    // #ChangeVersion as a number (a.b.c or the number itself); 1.0.0 when there is none.
+    // The title's version as a number (a x 1,000,000 + b x 1,000 + c); 1.0.0 when there is none.
     int64_t Version = 1000000;
-    // Every "#Field=value" line, ChangeVersion and Child included.
-    OrderedMap<std::string, std::string> Fields;
-    std::vector<std::string> Headers;
+    std::vector<Header> Headers;
     // The lines before the first row.
     int StartLine = 0;
     bool IsValid = false;

@@ -31,68 +31,69 @@ QUILLON_TABLE(ConfigRows, Row, Keys<&Row::ID>);
 
 using SheetTest = CoreTest;
 
-TEST_F(SheetTest, TheHeadGivesTheNameVariantVersionAndColumns) {
+TEST_F(SheetTest, TheHeadIsNotesATitleTheColumnNamesAndTheirTypes) {
     struct Case {
         const char* asset;
         const char* text;
         bool valid;
         const char* name;
-        const char* variant;
         int64_t version;
+        bool child;
+        const char* parent;
+        const char* variant;
     };
+    const char* plain = "ConfigX\nID\nstring\n";
     const Case cases[] = {
-        {"Configs/ConfigMachine", "ID\tCost\n", true, "ConfigMachine", "", 1000000},
-        {"Configs/ConfigMachine__B", "// note\n#ChangeVersion=1.2.3\nID\n", true, "ConfigMachine", "B", 1002003},
-        {"Configs/ConfigMachine_7", "#ChangeVersion=1002004\r\nID\r\n", true, "ConfigMachine_7", "", 1002004},
-        {"Configs/ConfigMachine", "#ChangeVersion=1.2\nID\n", false, "ConfigMachine", "", 1000000},
-        {"Configs/ConfigMachine", "// only notes\n// here\n", false, "ConfigMachine", "", 1000000},
-        {"Configs/ConfigMachine", "\nID\n", false, "ConfigMachine", "", 1000000},
+        {"Configs/ConfigX", "// only notes\n// here\n", false, "", 1000000, false, "", ""},
+        {"Configs/ConfigX", "// a note\n\nID\nstring\n", false, "", 1000000, false, "", ""},
+        {"Configs/ConfigX", "// a note\nConfigX\t1.2.3\nID\nstring\n", true, "ConfigX", 1002003, false, "ConfigX", ""},
+        {"Configs/ConfigX", "ConfigX\t1.0.2\r\nID\r\nstring\r\n", true, "ConfigX", 1000002, false, "ConfigX", ""},
+        {"Configs/ConfigX", "ConfigX\t1..2\nID\nstring\n", false, "ConfigX", 1000000, false, "ConfigX", ""},
+        {"Configs/ConfigX", "ConfigX\t1.2\nID\nstring\n", true, "ConfigX", 1000000, false, "ConfigX", ""},
+        {"Configs/ConfigX", "ConfigX\t1.2.3.4\nID\nstring\n", true, "ConfigX", 1000000, false, "ConfigX", ""},
+        {"Configs/ConfigX", "ConfigX\tChild\nID\nstring\n", true, "ConfigX", 1000000, true, "ConfigX", ""},
+        {"Configs/More", "More\tChild\t ConfigX \nID\nstring\n", true, "More", 1000000, true, "ConfigX", ""},
+        {"Configs/ConfigX", "ConfigX\nID\tCost\nstring\n", false, "ConfigX", 1000000, false, "ConfigX", ""},
+        {"Configs/ConfigX", "ConfigX\nID\n", false, "ConfigX", 1000000, false, "ConfigX", ""},
+        {"Configs/ConfigX__B.tsv", plain, true, "ConfigX", 1000000, false, "ConfigX", "B"},
+        {"Configs/ConfigX__B", plain, true, "ConfigX", 1000000, false, "ConfigX", ""},
+        {"Configs/ConfigX__BC.tsv", plain, true, "ConfigX", 1000000, false, "ConfigX", ""},
+        {"Configs/ConfigX_B.tsv", plain, true, "ConfigX", 1000000, false, "ConfigX", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.asset) + ": " + c.text);
         logged.clear();
         CvsQuery sheet(c.asset, c.text);
         EXPECT_EQ(sheet.IsValid, c.valid);
         EXPECT_EQ(Logged("Assert=Error"), !c.valid);
         EXPECT_EQ(sheet.Name, c.name);
-        EXPECT_EQ(sheet.Variant, c.variant);
         EXPECT_EQ(sheet.Version, c.version);
-    }
-    CvsQuery sheet("Configs/ConfigMachine", "// note\nID\tLevel\n");
-    EXPECT_EQ(sheet.Headers, (std::vector<std::string>{"ID", "Level"}));
-    EXPECT_EQ(sheet.StartLine, 2);
-}
-
-TEST_F(SheetTest, AChildSheetNamesTheTableItsRowsBelongTo) {
-    struct Case {
-        const char* asset;
-        const char* text;
-        bool child;
-        const char* parent;
-    };
-    const Case cases[] = {
-        {"Configs/ConfigMachine", "ID\n", false, "ConfigMachine"},
-        {"Configs/ConfigMachine", "#Child\nID\n", true, "ConfigMachine"},
-        {"Configs/SeaportMachines", "#Child= ConfigMachine \nID\n", true, "ConfigMachine"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        CvsQuery sheet(c.asset, c.text);
-        EXPECT_TRUE(sheet.IsValid);
         EXPECT_EQ(sheet.IsChild, c.child);
         EXPECT_EQ(sheet.Parent, c.parent);
+        EXPECT_EQ(sheet.Variant, c.variant);
     }
-    // The mark is the sheet's, not a field of the table it fills.
-    logged.clear();
-    auto table = ConfigRows::FromSheet("Configs/MoreRows", "#Child=ConfigRows\nID\nm9\n");
+
+    CvsQuery sheet("Configs/ConfigX", "// a note\nConfigX\nID\tLevel\tSteps\nstring\t|from 1\tint[]|0;5\n");
+    ASSERT_EQ(sheet.Headers.size(), 3u);
+    const std::pair<std::string, std::string> types[] = {{"string", ""}, {"string", "from 1"}, {"int[]", "0;5"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(sheet.Headers[i].Type, types[i].first) << i;
+        EXPECT_EQ(sheet.Headers[i].Extra, types[i].second) << i;
+    }
+    EXPECT_EQ(sheet.Headers[1].Name, "Level");
+    EXPECT_EQ(sheet.StartLine, 4);
+
+    // The title's version is the table's.
+    auto table = ConfigRows::FromSheet("Configs/ConfigRows", "ConfigRows\t2.0.1\nID\nstring\nm9\n");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->dataArray().size(), 1u);
-    EXPECT_FALSE(Logged("no field")) << logged;
+    EXPECT_EQ(table->ChangeVersion, 2000001);
 }
 
 // A repeated first cell is dropped, a blank line is a row, cells beyond the columns are not read.
 TEST_F(SheetTest, RowsAreLinesUnderTheColumnNames) {
-    CvsQuery sheet("Configs/Rows", "ID\tLevel\tSteps\na\t3\t1;2\textra\na\t9\t5\n\nb\tx\t\n");
+    CvsQuery sheet("Configs/ConfigRows", "ConfigRows\nID\tLevel\tSteps\nstring\tint\tint[]\n"
+                                         "a\t3\t1;2\textra\na\t9\t5\n\nb\tx\t\n");
     auto rows = sheet.DeserializeRows<Row>();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].ID, "a");
