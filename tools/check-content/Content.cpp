@@ -53,6 +53,27 @@ std::string TypeName() {
         return "a " + boost::core::demangle(typeid(T).name());
 }
 
+// A field's type as the sheet's type line writes it: string, int, long, float, double, bool, an enumeration or a
+// record by its name, and a list as its item's type and "[]".
+template <class T>
+std::string ColumnType() {
+    if constexpr (reflect_detail::IsVector<T>::value) {
+        return ColumnType<typename T::value_type>() + "[]";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "string";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return "bool";
+    } else if constexpr (std::is_integral_v<T>) {
+        return sizeof(T) > 4 ? "long" : "int";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return sizeof(T) > 4 ? "double" : "float";
+    } else {
+        std::string name = boost::core::demangle(typeid(T).name());
+        size_t scope = name.rfind("::");
+        return scope == std::string::npos ? name : name.substr(scope + 2);
+    }
+}
+
 template <class T>
 bool ReadsAs(std::string_view text) {
     T value{};
@@ -101,39 +122,56 @@ std::optional<std::string> FieldError(std::string_view field, std::string_view t
 }
 
 template <class Row>
-std::vector<std::string> FieldNames() {
-    std::vector<std::string> names;
+std::vector<std::pair<std::string, std::string>> FieldTypes() {
+    std::vector<std::pair<std::string, std::string>> fields;
     Row sample{};
-    ForEachField(sample, [&](std::string_view name, auto&) { names.emplace_back(name); });
-    return names;
+    ForEachField(sample, [&]<class F>(std::string_view name, F&) { fields.emplace_back(name, ColumnType<F>()); });
+    return fields;
 }
 
-// Why the reader refused the head: a #ChangeVersion that is neither a.b.c nor a number, or no column names.
-std::string HeadError(const Quillon::CvsQuery& query) {
-    if (auto version = query.Fields.find("ChangeVersion"); version != query.Fields.end()) {
-        int64_t number = 0;
-        const bool reads = version->second.find('.') != std::string::npos
-                               ? Quillon::VersionNumber(version->second).has_value()
-                               : reflect_detail::ParseNumber(version->second, number);
-        if (!reads) return fmt::format("#ChangeVersion '{}' is not a version a.b.c", version->second);
-    }
-    return "no line of column names";
+// Why the reader refused the head, and on which line: the head is notes, a title line, the column names and their
+// types.
+std::pair<int, std::string> HeadError(const std::vector<std::string_view>& lines) {
+    size_t at = 0;
+    while (at < lines.size() && lines[at].starts_with("//"))
+        ++at;
+    if (at >= lines.size() || lines[at].empty())
+        return {static_cast<int>(at) + 1, "no title line (the table's name) after the notes"};
+    const auto title = SplitCells(lines[at]);
+    if (title.size() > 1 && std::count(title[1].begin(), title[1].end(), '.') == 2 && !Quillon::VersionNumber(title[1]))
+        return {static_cast<int>(at) + 1, fmt::format("'{}' is not a version a.b.c", title[1])};
+    const int names = static_cast<int>(at) + 2;
+    if (at + 1 >= lines.size() || lines[at + 1].empty()) return {names, "no line of column names"};
+    if (at + 2 >= lines.size() || lines[at + 2].empty()) return {names + 1, "no line of column types"};
+    return {names + 1, fmt::format("{} column types for {} columns", SplitCells(lines[at + 2]).size(),
+                                   SplitCells(lines[at + 1]).size())};
 }
 
+// The title names the table, and each column is typed as its field is. The column names are the line before the
+// first row, their types the line after them.
 template <class Table>
-void CheckColumns(const Quillon::CvsQuery& query, ContentReport& report) {
+void CheckHead(const Quillon::CvsQuery& query, ContentReport& report) {
     const std::string sheet = Content::SheetName<Table>();
-    const auto fields = FieldNames<typename Table::RowType>();
+    const int namesLine = query.StartLine - 1;
+    const int typesLine = query.StartLine;
+    if (query.Name != Table::TableName)
+        report.Add(sheet, query.StartLine - 2,
+                   fmt::format("the title names '{}', not {}", query.Name, Table::TableName));
+    const auto fields = FieldTypes<typename Table::RowType>();
     std::set<std::string> seen;
-    for (const std::string& header : query.Headers) {
-        if (std::find(fields.begin(), fields.end(), header) == fields.end())
-            report.Add(sheet, query.StartLine, fmt::format("unknown column '{}'", header));
-        if (!seen.insert(header).second)
-            report.Add(sheet, query.StartLine, fmt::format("column '{}' twice; the later one is read", header));
+    for (const auto& header : query.Headers) {
+        auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == header.Name; });
+        if (field == fields.end())
+            report.Add(sheet, namesLine, fmt::format("unknown column '{}'", header.Name));
+        else if (header.Type != field->second)
+            report.Add(sheet, typesLine,
+                       fmt::format("{}: typed '{}' where the field is '{}'", header.Name, header.Type, field->second));
+        if (!seen.insert(header.Name).second)
+            report.Add(sheet, namesLine, fmt::format("column '{}' twice; the later one is read", header.Name));
     }
-    for (const std::string& field : fields)
+    for (const auto& [field, type] : fields)
         if (!seen.contains(field))
-            report.Add(sheet, query.StartLine, fmt::format("no column for '{}', which stays zero", field));
+            report.Add(sheet, namesLine, fmt::format("no column for '{}', which stays zero", field));
 }
 
 template <class Table>
@@ -166,13 +204,14 @@ void ReadSheet(const fs::path& assets, content_detail::Sheet<Table>& sheet, Cont
         return;
     }
     Quillon::CvsQuery query("Configs/" + std::string(Table::TableName), *text);
+    const auto lines = SplitLines(*text);
     if (!query.IsValid) {
-        report.Add(name, query.StartLine, HeadError(query));
+        auto [line, reason] = HeadError(lines);
+        report.Add(name, line, std::move(reason));
         return;
     }
-    CheckColumns<Table>(query, report);
+    CheckHead<Table>(query, report);
 
-    const auto lines = SplitLines(*text);
     std::unordered_map<std::string, int> firstCells;
     for (size_t i = static_cast<size_t>(query.StartLine); i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
@@ -188,8 +227,8 @@ void ReadSheet(const fs::path& assets, content_detail::Sheet<Table>& sheet, Cont
         if (cells.size() != query.Headers.size())
             report.Add(name, line, fmt::format("{} cells for {} columns", cells.size(), query.Headers.size()));
         for (size_t c = 0; c < std::min(cells.size(), query.Headers.size()); ++c)
-            if (auto error = FieldError<Row>(query.Headers[c], cells[c]))
-                report.Add(name, line, fmt::format("{}: {}", query.Headers[c], *error));
+            if (auto error = FieldError<Row>(query.Headers[c].Name, cells[c]))
+                report.Add(name, line, fmt::format("{}: {}", query.Headers[c].Name, *error));
         sheet.rows.push_back(query.DeserializeRow<Row>(cells));
         sheet.lines.push_back(line);
     }

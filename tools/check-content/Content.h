@@ -4,7 +4,8 @@
 //
 // Reading a sheet reports at once what the game's reader passes over in silence: a cell that does not read (the field
 // becomes zero), an unknown or a missing column, a blank line, an empty piece in a list, a repeated first cell (the
-// row is dropped) and a repeated key.
+// row is dropped) and a repeated key; and what would mislead an author: a title that names another table, and a
+// column whose type cell is not its field's type.
 //
 //     for (size_t i = 0; i < content.Rows<ConfigMachine>().size(); ++i)
 //         content.Refers<ConfigNPCManager, ConfigMachine>(i, "NPCManagerId", content.Rows<ConfigMachine>()[i].ID);
