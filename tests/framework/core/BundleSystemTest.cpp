@@ -1,5 +1,6 @@
 #include "ContentTestSupport.h"
 #include "CoreTestSupport.h"
+#include "TestSheet.h"
 
 #include "engine/base/Http.h"
 #include "engine/scene/Scene.h"
@@ -145,12 +146,13 @@ TEST_F(BundleSystemTest, ANewNameGetsAnEmptyEntryThatStaysListed) {
 // The whole way: the check takes the server's list in, the bundle comes over later frames, is kept on disk and in the
 // store, and its table wins over the built-in sheet. The next run takes the bundle from the disk.
 TEST_F(BundleSystemTest, ABundleIsCheckedFetchedCachedAndPreferredOverTheBuiltInTable) {
-    assets->Write("Configs/ConfigJuice.tsv", "ID\tPrice\ngrape\t7\n");
+    assets->Write("Configs/ConfigJuice.tsv", TestSheet("ConfigJuice", "ID\tPrice\ngrape\t7\n"));
     const uint32_t newer = static_cast<uint32_t>(BaseConfig::CurrentVersion()) + 7;
     const std::string list = R"({"configs": {"Item1": 1, "Item2": "00112233445566778899aabbccddeeff", "Item3": )" +
                              std::to_string(newer) + R"(}, "../evil": {"Item1": 1, "Item2": "", "Item3": 1}})";
     server.Put("/cdn/crc32.txt", list);
-    server.Put("/cdn/configs.qlb", BundleArchive::Pack({{"ConfigJuice", "ID\tPrice\ngrape\t70\nlime\t5\n"}}));
+    server.Put("/cdn/configs.qlb",
+               BundleArchive::Pack({{"ConfigJuice", TestSheet("ConfigJuice", "ID\tPrice\ngrape\t70\nlime\t5\n")}}));
 
     DownloadBundle& configs = bundles->GetBundle("configs");
     std::vector<float> progress;

@@ -1,4 +1,5 @@
 #include "CoreTestSupport.h"
+#include "TestSheet.h"
 
 #include "framework/core/AppSettings.h"
 #include "framework/core/BundleSystem.h"
@@ -138,15 +139,19 @@ TEST_F(ConfigTableTest, ABuiltInTableLoadsAgainAfterTheReloadMark) {
 // The bundle's data version against the app's, then the asset's own version against the app's.
 TEST_F(ConfigTableTest, TheBundleIsUsedOnlyWhenItsDataIsNewerThanTheApp) {
     const int64_t app = BaseConfig::CurrentVersion();
-    const std::string newer = "#ChangeVersion=" + std::to_string(app + 1) + "\nID\tPrice\napple\t2\n";
+    const std::string plain = TestSheet("ConfigFruit", "ID\tPrice\napple\t1\n");
+    const int64_t next = app + 1;
+    const std::string newer = "ConfigFruit\t" + std::to_string(next / 1000000) + "." +
+                              std::to_string(next / 1000 % 1000) + "." + std::to_string(next % 1000) +
+                              "\nID\tPrice\nstring\tint\napple\t2\n";
     struct Case {
         int64_t dataVersion;
         std::string sheet;
         int expectedApple;
     };
     const Case cases[] = {
-        {app, "ID\tPrice\napple\t1\n", 12},
-        {app + 1, "ID\tPrice\napple\t1\n", 1},
+        {app, plain, 12},
+        {app + 1, plain, 1},
         {app + 1, newer, 12},
     };
     for (const Case& c : cases) {
@@ -266,8 +271,8 @@ TEST_F(ConfigTableTest, AChildSheetKeepsOneRangeOfRows) {
 }
 
 TEST_F(ConfigTableTest, ABatchRegistersAndPublishesItsTables) {
-    auto fruit = ConfigFruit::FromSheet("Configs/ConfigFruit", "ID\tPrice\nkiwi\t4\n");
-    auto veg = ConfigVeg::FromSheet("Configs/ConfigVeg", "ID\tPrice\nkale\t5\n");
+    auto fruit = ConfigFruit::FromSheet("Configs/ConfigFruit", TestSheet("ConfigFruit", "ID\tPrice\nkiwi\t4\n"));
+    auto veg = ConfigVeg::FromSheet("Configs/ConfigVeg", TestSheet("ConfigVeg", "ID\tPrice\nkale\t5\n"));
     ConfigBatch{ConfigBatch::BatchMode::Singleton, {fruit, veg}}.Load();
     EXPECT_EQ(&ConfigFruit::Instance(), fruit.get());
     EXPECT_EQ(&ConfigVeg::Instance(), veg.get());

@@ -157,7 +157,9 @@ TEST_F(LocalizationSystemTest, CdnTextsAddTheKeysTheTextsLackOnceTheTextFileIsRe
 
 TEST_F(LocalizationSystemTest, APoTableGivesTheFirstValueOfItsKey) {
     // A sheet's first cells must differ, so one whose keys repeat leads with a column of row numbers.
-    assets->Write("Languages/fr.tsv", "Row\tKey\tValues\tContext\n"
+    assets->Write("Languages/fr.tsv", "Localization\n"
+                                      "Row\tKey\tValues\tContext\n"
+                                      "int\tstring\tstring[]\tstring\n"
                                       "1\tPlay\tJouer\t\n"
                                       "2\tEmpty\t\t\n"
                                       "3\tClose\tFermer\tShop/Close\n"

@@ -1,5 +1,6 @@
 #include "game/common/GameSprite.h"
 
+#include "../../framework/core/TestSheet.h"
 #include "TempAssets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -70,8 +71,9 @@ TEST_F(GameSpriteTest, AtlasSpritesByRewardPrefixAndId) {
 
 TEST_F(GameSpriteTest, AManagerShowsTheFaceOfItsAvatarRow) {
     Quillon::Lifetime::TeardownAll(); // tables are read afresh from this folder
-    assets.Write("Configs/ConfigNPCManager.tsv", "ID\tAvatarId\nMng_A\tAv_A\nMng_B\tAv_Missing\n");
-    assets.Write("Configs/ConfigAvatar.tsv", "ID\tIcon\nAv_A\tface_a\n");
+    assets.Write("Configs/ConfigNPCManager.tsv",
+                 TestSheet("ConfigNPCManager", "ID\tAvatarId\nMng_A\tAv_A\nMng_B\tAv_Missing\n"));
+    assets.Write("Configs/ConfigAvatar.tsv", TestSheet("ConfigAvatar", "ID\tIcon\nAv_A\tface_a\n"));
     assets.Write("Sprites/Atlas/Avatar/face_a.svg", TempAssets::Svg());
     sprites->atlas_Avatar = "Sprites/Atlas/Avatar";
 

@@ -80,19 +80,24 @@ TEST_F(ConfigTablesTest, EveryTableLoadsWithItsColumnsAndUniqueKeys) {
         std::vector<std::string> fields;
         Row sample{};
         ForEachField(sample, [&](std::string_view field, auto&) { fields.emplace_back(field); });
-        EXPECT_EQ(sheet.Headers, fields);
+        std::vector<std::string> columns;
+        for (const auto& header : sheet.Headers)
+            columns.push_back(header.Name);
+        EXPECT_EQ(columns, fields);
+        EXPECT_EQ(sheet.Name, name);
 
         // A line whose first cell came before is dropped when the sheet is read.
-        const auto lines = static_cast<size_t>(std::count(text->begin(), text->end(), '\n')) - 1;
+        const auto lines = static_cast<size_t>(std::count(text->begin(), text->end(), '\n') - sheet.StartLine);
         EXPECT_EQ(sheet.Rows.size(), lines) << "first cells repeat";
         for (size_t r = 0; r < sheet.Rows.size(); ++r) {
             const auto& cells = sheet.Rows[r];
-            EXPECT_EQ(cells.size(), fields.size()) << "line " << r + 2;
+            const int line = sheet.StartLine + static_cast<int>(r) + 1;
+            EXPECT_EQ(cells.size(), fields.size()) << "line " << line;
             size_t column = 0;
             ForEachField(sample, [&]<class Field>(std::string_view field, Field&) {
                 if (column < cells.size()) {
                     EXPECT_TRUE(Reads<Field>(cells[column]))
-                        << "line " << r + 2 << ", " << field << ": " << cells[column];
+                        << "line " << line << ", " << field << ": " << cells[column];
                 }
                 ++column;
             });

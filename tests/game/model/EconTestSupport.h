@@ -10,6 +10,7 @@
 //         NextRun();                       // the game ends and starts again on the same save
 //         LoadSave();
 //     }
+#include "../../framework/core/TestSheet.h"
 #include "../../framework/core/TestStoreFolder.h"
 #include "../common/TempAssets.h"
 
@@ -62,9 +63,11 @@ protected:
         assets.reset();
     }
 
-    // A small table for this test, as Configs/<name>.tsv: a row of column names, then rows, tab-separated. Write it
-    // before the table's first use: a table is read once per run.
-    void Sheet(const std::string& name, const std::string& text) { assets->Write("Configs/" + name + ".tsv", text); }
+    // A small table for this test, as Configs/<name>.tsv: a row of column names, then rows, tab-separated; the title
+    // and type lines are added. Write it before the table's first use: a table is read once per run.
+    void Sheet(const std::string& name, const std::string& text) {
+        assets->Write("Configs/" + name + ".tsv", TestSheet(name, text));
+    }
 
     // The start of a run as far as the save goes: the save service, the defaults, the stored keys read over them,
     // then the mend pass.

@@ -12,10 +12,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/core/CvsQuery.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,11 +41,11 @@ const std::vector<std::string> BoatStates = {"None", "Idle", "Open", "Move", "Cl
 
 std::vector<std::string> ManagerIds() {
     std::vector<std::string> ids;
-    std::istringstream table(Assets::ReadText("Configs/ConfigNPCManager", {".tsv"}).value_or(""));
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line))
-        if (!line.empty()) ids.push_back(line.substr(0, line.find('\t')));
+    Quillon::CvsQuery sheet("Configs/ConfigNPCManager",
+                            Assets::ReadText("Configs/ConfigNPCManager", {".tsv"}).value_or(""));
+    sheet.Load();
+    for (const auto& cells : sheet.Rows)
+        if (!cells.front().empty()) ids.push_back(cells.front());
     return ids;
 }
 
