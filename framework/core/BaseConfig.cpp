@@ -209,7 +209,7 @@ std::shared_ptr<BaseConfig> BaseConfig::LoadAsset(std::string_view name, const F
     }
     auto asset = FromBuiltIn(table, factory);
     if (!asset) {
-        Log::Error("{} has no rows: its sheet Configs/{} is missing or has no column names", table, table);
+        Log::Error("{} has no rows: its sheet Configs/{} is missing or its head does not read", table, table);
         asset = factory.empty();
     }
     MarkBuiltIn(asset);

@@ -11,7 +11,7 @@ const ConfigProperty& ConfigProperty::Instance() {
     if (auto text = ResourceSystem::LoadBuiltIn(path)) table = FromSheet(path, *text);
     if (!table) {
         // Nothing can be saved or loaded without it.
-        Log::Error("The key table {} is missing or has no column names: nothing will be saved", path);
+        Log::Error("The key table {} is missing or its head does not read: nothing will be saved", path);
         table = std::make_shared<ConfigProperty>();
     }
     table->Singleton();
