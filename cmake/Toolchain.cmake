@@ -22,6 +22,8 @@ if(MOLD_PROGRAM AND NOT CMAKE_CROSSCOMPILING)
 endif()
 
 if(SUNPRESS_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # Line tables are all that a sanitizer's report reads. Full debug information made each sanitized test program over
+    # a gigabyte and the whole build over twenty, more than a small build machine's disk holds.
+    add_compile_options(-g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
