@@ -22,8 +22,14 @@ if(MOLD_PROGRAM AND NOT CMAKE_CROSSCOMPILING)
 endif()
 
 if(SUNPRESS_SANITIZE)
-    # Line tables are all that a sanitizer's report reads. Full debug information made each sanitized test program over
-    # a gigabyte and the whole build over twenty, more than a small build machine's disk holds.
+    # Every program and test program holds the whole game, so their size is what fills a small build machine's disk.
+    # Line tables are all that a sanitizer's report reads; a program that is not position-independent carries no
+    # dynamic relocation for the sanitizers' many records; and thin archives point at the objects instead of copying
+    # them.
     add_compile_options(-g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined -no-pie)
+    foreach(lang C CXX)
+        set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+        set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    endforeach()
 endif()
